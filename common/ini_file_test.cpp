@@ -1,0 +1,117 @@
+#include "common/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace common {
+namespace {
+
+namespace fs = std::filesystem;
+
+class IniFileTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("ini_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const char* name = "settings.ini") const { return (dir_ / name).string(); }
+
+    void writeRaw(const std::string& bytes) const {
+        std::ofstream(path(), std::ios::binary) << bytes;
+    }
+    std::string readRaw() const {
+        std::ifstream in(path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir_;
+};
+
+TEST(ParseIniInteger, FollowsTheSettingsRules) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"30", 30},          {"+5", 5},           {"-12", -12},        {"0", 0},
+        {"0x03", 3},         {"0X1f", 31},        {"0x0", 0},          {"0xFFFFFFFF", -1},
+        {"2147483647", 2147483647},               {"-2147483648", -2147483647 - 1},
+        {"0x", std::nullopt},                     {"0x100000000", std::nullopt},
+        {"0x-1", std::nullopt},                   {"0xg", std::nullopt},
+        {"2147483648", std::nullopt},             {"5.5", std::nullopt},
+        {"yes", std::nullopt},                    {"", std::nullopt},
+        {"+-5", std::nullopt},                    {"--5", std::nullopt},
+        {"1e3", std::nullopt},                    {"$10", std::nullopt},
+        {"12abc", std::nullopt},                  {"+", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(parseIniInteger(text), expected) << text;
+}
+
+TEST_F(IniFileTest, TypedReadsFallBackOnAnythingThatIsNotANumber) {
+    writeRaw("[Obecne]\r\nStartTep=yes\r\nOffline=0x0\r\nSaveExit=2\r\n"
+             "[Main]\r\nOnLineTep=0x03\r\nTimeout=abc\r\n");
+    const IniFile ini(path());
+    EXPECT_TRUE(ini.readBool("Obecne", "StartTep", true));
+    EXPECT_FALSE(ini.readBool("Obecne", "StartTep", false));
+    EXPECT_FALSE(ini.readBool("Obecne", "Offline", true));
+    EXPECT_TRUE(ini.readBool("Obecne", "SaveExit", false));
+    EXPECT_TRUE(ini.readBool("Obecne", "Missing", true));
+    EXPECT_EQ(ini.readInteger("Main", "OnLineTep", 0), 3);
+    EXPECT_EQ(ini.readInteger("Main", "Timeout", 30), 30);
+    EXPECT_EQ(ini.readString("Main", "Timeout", "30"), "abc");
+    EXPECT_EQ(ini.readString("Main", "Missing", "neznámo"), "neznámo");
+}
+
+TEST_F(IniFileTest, WritesCreateTheFileInCodePage1250WithCrLf) {
+    IniFile ini(path());
+    ini.writeString("Main", "TepInt", "30");
+    ini.writeInteger("Main", "PocWebCam", -1);
+    ini.writeString("ZiskDat", "Gorlan", "C:\\Počasí\\gorlan.exe");
+    ini.writeBool("Obecne", "Offline", true);
+    ini.writeString("Main", "TepInt", "45");
+    EXPECT_EQ(readRaw(),
+              "[Main]\r\nTepInt=45\r\nPocWebCam=-1\r\n\r\n"
+              "[ZiskDat]\r\nGorlan=C:\\Po\xE8" "as\xED\\gorlan.exe\r\n\r\n"
+              "[Obecne]\r\nOffline=1\r\n");
+    EXPECT_EQ(ini.readString("ZiskDat", "Gorlan", ""), "C:\\Počasí\\gorlan.exe");
+    EXPECT_EQ(ini.readInteger("Main", "PocWebCam", 0), -1);
+    EXPECT_TRUE(ini.readBool("Obecne", "Offline", false));
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeWrittenRaisesTheWriteError) {
+    for (const std::string& target : {dir_.string(), path("missing-dir/settings.ini")}) {
+        IniFile ini(target);
+        try {
+            ini.writeString("Main", "TepInt", "30");
+            ADD_FAILURE() << "no error for " << target;
+        } catch (const IniWriteError& error) {
+            EXPECT_EQ(std::string(error.what()), "Unable to write to " + target);
+        }
+    }
+}
+
+TEST_F(IniFileTest, BadInputGivesTheDefaults) {
+    std::mt19937 random(1250);
+    std::string junk(64 * 1024, '\0');
+    for (char& c : junk) c = static_cast<char>(random());
+    const std::string hugeLine = "[Main]\r\nTepInt=" + std::string(1 << 20, '7');
+    std::string bigFile;
+    while (bigFile.size() < 10 * 1024 * 1024) bigFile += "[Sekce]\r\nklic=hodnota\r\n";
+
+    for (const std::string& content :
+         {junk, std::string(4096, '\0'), hugeLine, bigFile, std::string("[Main]\r\nTepInt")}) {
+        writeRaw(content);
+        const IniFile ini(path());
+        EXPECT_EQ(ini.readString("Obecne", "Server", "fallback"), "fallback");
+        EXPECT_EQ(ini.readInteger("Main", "TepInt", 30), 30);
+    }
+    EXPECT_EQ(IniFile(path("missing.ini")).readString("Main", "TepInt", "30"), "30");
+    EXPECT_EQ(IniFile(dir_.string()).readString("Main", "TepInt", "30"), "30");
+}
+
+}  // namespace
+}  // namespace common

@@ -1,0 +1,19 @@
+// Paths travel through the programs as UTF-8 text; the file system wants its own form.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+inline std::filesystem::path pathFromUtf8(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+inline std::string utf8FromPath(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+}  // namespace common

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both configurations and runs every test: the native unit
+# tests, then the system tests that run the real programs under Wine.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+bash scripts/install-deps.sh
+bash scripts/build.sh
+
+(cd build/native && ctest --output-on-failure -j "$(nproc)")
+
+# Debian's interpreter, which has Debian's pytest, whatever python3 comes first on PATH.
+env -u http_proxy -u https_proxy -u HTTP_PROXY -u HTTPS_PROXY -u no_proxy \
+  /usr/bin/python3 -m pytest -q

@@ -1,0 +1,12 @@
+// The programs keep text as UTF-8; the system's W functions take UTF-16.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ui::win32 {
+
+std::wstring wideFromUtf8(std::string_view utf8);
+std::string utf8FromWide(std::wstring_view wide);
+
+}  // namespace ui::win32
