@@ -1,0 +1,61 @@
+"""Reads what another process's windows show, through probe.exe run by the Wine rig."""
+
+from __future__ import annotations
+
+import json
+import pathlib
+
+_NOT_FOUND = 2
+# Starting the probe under Wine costs time on top of however long it is told to wait.
+_START_MARGIN = 30.0
+
+
+class ProbeError(RuntimeError):
+    """The probe was called wrongly, or a message box lacks the button to press."""
+
+
+def _run(rig, *args: str, wait: float = 0.0):
+    probe: pathlib.Path = rig.build_dir / "tools/probe/probe.exe"
+    result = rig.run(probe, *args, timeout=wait + _START_MARGIN)
+    if result.returncode not in (0, _NOT_FOUND):
+        raise ProbeError(f"probe {args} exited {result.returncode}: {result.stderr.strip()}")
+    return result
+
+
+def top_level_windows(rig) -> list[dict]:
+    return json.loads(_run(rig, "windows").stdout)
+
+
+def window_tree(rig, caption_prefix: str, wait: float = 5.0) -> dict | None:
+    """The first top-level window whose caption starts with the prefix, with all it contains."""
+    result = _run(rig, "tree", caption_prefix, "--wait", str(wait), wait=wait)
+    return json.loads(result.stdout) if result.returncode == 0 else None
+
+
+def find_control(tree: dict | None, cls: str | None = None, text: str | None = None) -> dict | None:
+    """Depth-first, the node itself first; class names compare without case, as Windows does."""
+    if tree is None:
+        return None
+    if (cls is None or tree["class"].lower() == cls.lower()) and (
+        text is None or tree["text"] == text
+    ):
+        return tree
+    for child in tree["children"]:
+        found = find_control(child, cls, text)
+        if found is not None:
+            return found
+    return None
+
+
+def message_box(rig, caption: str, press: str | None = None, wait: float = 5.0) -> dict | None:
+    """The visible message box with exactly this caption, or None; with `press`, answers it.
+
+    After a press the result also holds "pressed" and "closed" (whether the box went away).
+    """
+    args = ["msgbox", caption, "--wait", str(wait)]
+    if press is not None:
+        args += ["--press", press]
+    result = _run(rig, *args, wait=wait)
+    if result.returncode == _NOT_FOUND and result.stdout.strip():
+        raise ProbeError(f"no button {press!r} in {result.stdout.strip()}")
+    return json.loads(result.stdout) if result.returncode == 0 else None

@@ -1,0 +1,140 @@
+// probe.exe: prints, as JSON, what another process's windows show, for the system tests.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "json_writer.h"
+#include "message_box.h"
+#include "report_json.h"
+#include "top_level.h"
+#include "ui/win32/wide_text.h"
+#include "window_query.h"
+#include "window_tree.h"
+
+namespace {
+
+constexpr int kFound = 0;
+constexpr int kUsage = 1;
+constexpr int kNotFound = 2;
+constexpr double kLongestWait = 3600.0;
+
+constexpr char kUsageText[] =
+    "usage: probe windows\n"
+    "       probe tree <caption-prefix> [--wait SECONDS]\n"
+    "       probe msgbox <caption> [--press <button-text>] [--wait SECONDS]\n";
+
+struct Arguments {
+    std::wstring command;
+    std::vector<std::wstring> operands;
+    double wait = 0.0;
+    std::optional<std::wstring> press;
+};
+
+std::optional<double> parseSeconds(const std::wstring& text) {
+    wchar_t* end = nullptr;
+    double value = std::wcstod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value) || value < 0.0 ||
+        value > kLongestWait) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<Arguments> parse(int argc, wchar_t** argv) {
+    if (argc < 2) return std::nullopt;
+    Arguments args;
+    args.command = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        std::wstring_view arg = argv[i];
+        if (arg == L"--wait" && i + 1 < argc) {
+            auto seconds = parseSeconds(argv[++i]);
+            if (!seconds) return std::nullopt;
+            args.wait = *seconds;
+        } else if (arg == L"--press" && i + 1 < argc && args.command == L"msgbox") {
+            args.press = argv[++i];
+        } else if (arg.starts_with(L"--")) {
+            return std::nullopt;
+        } else {
+            args.operands.emplace_back(arg);
+        }
+    }
+    std::size_t wanted = args.command == L"windows" ? 0 : 1;
+    bool known = args.command == L"windows" || args.command == L"tree" || args.command == L"msgbox";
+    if (!known || args.operands.size() != wanted) return std::nullopt;
+    return args;
+}
+
+void printLine(FILE* stream, const std::string& utf8) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+int listWindows() {
+    std::vector<TopLevelSummary> windows;
+    for (HWND window : topLevelWindows()) windows.push_back(summarize(window));
+    JsonWriter json;
+    writeWindowList(json, windows);
+    printLine(stdout, json.text());
+    return kFound;
+}
+
+int printTree(const std::wstring& prefix, double wait) {
+    HWND window = waitForTopLevel(
+        wait, [&prefix](HWND candidate) { return caption(candidate).starts_with(prefix); });
+    if (window == nullptr) {
+        printLine(stderr, "probe: no top-level window whose caption begins with \"" +
+                              ui::win32::utf8FromWide(prefix) + "\"");
+        return kNotFound;
+    }
+    JsonWriter json;
+    writeTree(json, collectTree(window));
+    printLine(stdout, json.text());
+    return kFound;
+}
+
+int handleMessageBox(const std::wstring& wanted, const std::optional<std::wstring>& buttonText,
+                     double wait) {
+    auto box = waitForMessageBox(wanted, wait);
+    if (!box) {
+        printLine(stderr, "probe: no message box captioned \"" + ui::win32::utf8FromWide(wanted) + "\"");
+        return kNotFound;
+    }
+    const MessageBoxButton* button = buttonText ? findButton(*box, *buttonText) : nullptr;
+    bool closed = button != nullptr && press(*box, *button);
+    JsonWriter json;
+    writeMessageBox(json, *box, button, closed);
+    printLine(stdout, json.text());
+    if (buttonText && button == nullptr) {
+        printLine(stderr, "probe: the box has no button \"" + ui::win32::utf8FromWide(*buttonText) + "\"");
+        return kNotFound;
+    }
+    return kFound;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    // Bytes out exactly as written: UTF-8 must not pass through a text-mode newline filter.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    // Physical pixels, so bounds agree with screenshots and xdotool whatever the DPI setting.
+    SetProcessDPIAware();
+
+    auto args = parse(argc, argv);
+    if (!args) {
+        std::fputs(kUsageText, stderr);
+        return kUsage;
+    }
+    if (args->command == L"windows") return listWindows();
+    if (args->command == L"tree") return printTree(args->operands[0], args->wait);
+    return handleMessageBox(args->operands[0], args->press, args->wait);
+}
