@@ -1,0 +1,313 @@
+"""Tests of the sample data server, run as the programs meet it: a subprocess on a loopback port."""
+
+from __future__ import annotations
+
+import configparser
+import contextlib
+import http.client
+import re
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import urllib.error
+import urllib.request
+from dataclasses import dataclass
+from pathlib import Path
+from urllib.parse import quote
+
+import pytest
+
+import server as dataserver
+
+HERE = Path(__file__).resolve().parent
+DATA = HERE.parents[1] / "Data"
+MOMENT = 1_700_000_000
+CLOUDINESS = {"Jasno", "Polojasno", "Oblačno", "Zataženo"}
+DEAD_SERVER = "http://127.0.0.1:9/"
+
+
+@dataclass
+class Running:
+    process: subprocess.Popen
+    base: str
+    port: int
+
+
+@contextlib.contextmanager
+def running_server(*args: str):
+    process = subprocess.Popen(
+        [sys.executable, str(HERE / "server.py"), "--port", "0", *args],
+        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    try:
+        line = process.stdout.readline()
+        match = re.fullmatch(r"listening on (http://127\.0\.0\.1:(\d+)/)\n", line)
+        assert match, f"unexpected first line {line!r}"
+        yield Running(process, match[1], int(match[2]))
+    finally:
+        process.kill()
+        process.wait()
+        process.stdout.close()
+        process.stderr.close()
+
+
+@pytest.fixture(scope="module")
+def server():
+    with running_server() as running:
+        yield running
+
+
+def fetch(url: str, opener=urllib.request.urlopen) -> tuple[int, bytes]:
+    try:
+        with opener(url, timeout=10) as answer:
+            return answer.status, answer.read()
+    except urllib.error.HTTPError as error:
+        return error.code, error.read()
+
+
+def raw_exchange(port: int, target: str) -> bytes:
+    """Everything the server sends for a request line written as is, blanks and all."""
+    with socket.create_connection(("127.0.0.1", port), timeout=10) as connection:
+        connection.sendall(f"GET {target} HTTP/1.0\r\nHost: 127.0.0.1:{port}\r\n\r\n".encode())
+        received = b""
+        while chunk := connection.recv(65536):
+            received += chunk
+        return received
+
+
+def read_ini(data: bytes) -> configparser.ConfigParser:
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.read_string(data.decode("cp1250"))
+    return parser
+
+
+def entries(section, letters: str) -> list[tuple[str, ...]]:
+    found = []
+    while section.get(f"{len(found) + 1}N"):
+        found.append(tuple(section.get(f"{len(found) + 1}{letter}", "") for letter in letters))
+    return found
+
+
+@pytest.mark.parametrize("name, czech", [
+    ("tpl.ini", "Praha-Ruzyně"),
+    ("tpl.ini", "České Budějovice"),
+    ("pwc.ini", "§t"),
+])
+def test_definition_files_are_windows_text_in_code_page_1250(server, name, czech):
+    status, body = fetch(server.base + name)
+    assert status == 200
+    assert czech.encode("cp1250") in body
+    assert body.endswith(b"\r\n")
+    assert b"\n" not in body.replace(b"\r\n", b"")
+
+
+def test_server_list_starts_with_the_serving_server_and_then_a_dead_one(server):
+    servers = read_ini(fetch(server.base + "tpl.ini")[1])["Servery"]
+    assert (servers["S1"], servers["S2"], servers.get("S3")) == (server.base, DEAD_SERVER, None)
+
+
+def test_every_thermometer_answers_with_a_readings_record(server):
+    tpl = read_ini(fetch(server.base + "tpl.ini")[1])
+    thermometers = entries(tpl["Main"], "NC")
+    assert {source[0] for _, source in thermometers} == {"/", "h"}, "paths and full addresses"
+    for name, source in thermometers:
+        # Built as the monitor builds it: a relative path gives a doubled slash.
+        address = tpl["Servery"]["S1"] + source if source.startswith("/") else source
+        status, body = fetch(f"{address}?t={MOMENT}")
+        assert status == 200
+        fields = body.decode("cp1250").split("|")
+        assert len(fields) == 10
+        assert fields[0] == name
+        assert re.fullmatch(r"\d{1,3}", fields[1]) and int(fields[1]) < 360
+        assert re.fullmatch(r"\d+,\d", fields[2])
+        assert fields[4] in CLOUDINESS
+        assert re.fullmatch(r"-?\d+", fields[5])
+        assert fields[7] and fields[8]
+        assert fields[9].startswith(server.base)
+        assert not fields[9].endswith(("\r", "\n"))
+
+
+def test_readings_follow_the_time_and_repeat_for_the_same_moment(server):
+    def record(t: int) -> list[str]:
+        return fetch(f"{server.base}online/praha.php?t={t}")[1].decode("cp1250").split("|")
+
+    day = [record(t) for t in range(MOMENT, MOMENT + 3600, 60)]
+    assert record(MOMENT) == day[0]
+    for field in (1, 4, 5):  # direction, cloudiness, temperature
+        assert len({fields[field] for fields in day}) > 1
+
+
+def test_frozen_time_stands_for_the_clock(server):
+    with running_server("--frozen-time", str(MOMENT)) as frozen:
+        frozen_record = fetch(frozen.base + "online/brno.php")[1].split(b"|")
+    named_record = fetch(f"{server.base}online/brno.php?t={MOMENT}")[1].split(b"|")
+    assert frozen_record[:9] == named_record[:9]  # the last field links to the serving port
+
+
+@pytest.mark.parametrize("target", [
+    f"online/praha.php?t={MOMENT}",
+    "tpl.ini",
+    "soft/zorbit/licence.html",
+    "soft/newver.php?Zorbit2|1.0.1.0|x|y|1.1.1.0",
+])
+def test_doubled_slashes_name_the_same_document(server, target):
+    single = fetch(server.base + target)
+    assert single[0] == 200
+    assert fetch(server.base + "/" + target) == single
+    assert fetch(server.base + target.replace("/", "//")) == single
+
+
+def test_the_server_also_answers_as_a_proxy(server):
+    opener = urllib.request.build_opener(urllib.request.ProxyHandler({"http": server.base})).open
+    status, body = fetch(f"http://zorbit.invalid//online/snezka.php?t={MOMENT}", opener)
+    assert status == 200
+    assert body.decode("cp1250").startswith("Sněžka|")
+
+
+UP_TO_DATE = "0|1.0.1.0|0|0||0|1.1.1.0||NewVer"
+
+
+@pytest.mark.parametrize("args, request_fields, expected", [
+    ([], "1.0.1.0|{tpl}|{pwc}|1.1.1.0", UP_TO_DATE),
+    ([], "1.0.1.0|1.1.2020|{pwc}|1.1.1.0", "0|1.0.1.0|{tpl}|0||0|1.1.1.0||NewVer"),
+    ([], "1.0.1.0|{tpl}|neznámo|1.1.1.0", "0|1.0.1.0|0|{pwc}||0|1.1.1.0||NewVer"),
+    (["--monitor-version", "1.0.2.0"], "1.0.1.0|{tpl}|{pwc}|1.1.1.0",
+     "1|1.0.2.0|0|0||0|1.1.1.0||NewVer"),
+    (["--monitor-version", "1.0.10.0"], "1.0.9.0|{tpl}|{pwc}|1.1.1.0",
+     "1|1.0.10.0|0|0||0|1.1.1.0||NewVer"),
+    (["--monitor-version", "1.0.0.9"], "1.0.1.0|{tpl}|{pwc}|1.1.1.0",
+     "0|1.0.0.9|0|0||0|1.1.1.0||NewVer"),
+    (["--downloader-version", "1.1.2.0"], "1.0.1.0|{tpl}|{pwc}|1.1.1.0",
+     "0|1.0.1.0|0|0||1|1.1.2.0||NewVer"),
+])
+def test_version_record_tells_what_is_newer_on_the_server(args, request_fields, expected):
+    with running_server(*args) as running:
+        dates = {name[:3]: read_ini(fetch(running.base + name)[1])["Main"]["D"]
+                 for name in ("tpl.ini", "pwc.ini")}
+        request = "Zorbit2|" + request_fields.format(**dates)
+        expected = expected.format(**dates)
+        raw = fetch(running.base + "soft/newver.php?" + quote(request, safe="|", encoding="cp1250"))
+        encoded = fetch(running.base + "soft/newver.php?" + quote(request, encoding="cp1250"))
+        assert raw == encoded == (200, expected.encode("cp1250"))
+
+
+def test_version_request_survives_unencoded_blanks_in_a_date():
+    with running_server() as running:
+        answer = raw_exchange(running.port, "/soft/newver.php?Zorbit2|1.0.1.0|1. 2. 2005|x|1.1.1.0")
+        head, _, body = answer.partition(b"\r\n\r\n")
+        assert head.startswith(b"HTTP/1.0 200")
+        assert body.split(b"|")[2] != b"0"
+
+
+def test_version_record_gives_the_sizes_of_the_served_executables(tmp_path):
+    root = tmp_path / "site"
+    shutil.copytree(dataserver.DEFAULT_ROOT, root)
+    (root / "zorbit2.exe").write_bytes(b"M" * 123456)
+    (root / "gorlan.exe").write_bytes(b"G" * 4321)
+    with running_server("--root", str(root), "--monitor-version", "1.0.2.0",
+                        "--downloader-version", "1.1.2.0") as running:
+        record = fetch(running.base + "soft/newver.php?Zorbit2|1.0.1.0|||1.1.1.0")[1].split(b"|")
+        assert (record[4], record[7]) == (b"123456", b"4321")
+        assert fetch(running.base + "zorbit2.exe") == (200, b"M" * 123456)
+
+
+@pytest.mark.parametrize("target, status", [
+    ("status/404", 404),
+    ("status/500", 500),
+    ("status/404//online/praha.php", 404),
+    ("status/299", 299),
+    ("online/nowhere.php", 404),
+    ("soft/zorbit/", 404),
+    ("../server.py", 404),
+    ("%2e%2e/server.py", 404),
+    ("status/abc", 400),
+    ("online/praha.php?t=soon", 400),
+])
+def test_statuses_come_with_an_html_page(server, target, status):
+    answer = raw_exchange(server.port, "/" + target)
+    head, _, body = answer.partition(b"\r\n\r\n")
+    assert head.startswith(f"HTTP/1.0 {status} ".encode())
+    assert body.startswith(b"<!DOCTYPE html>")
+
+
+@pytest.mark.parametrize("steps", [1, 3])
+def test_redirect_chain_ends_at_the_target(server, steps):
+    target = f"online/ostrava.php?t={MOMENT}"
+    address, seen = f"{server.base}redirect/{steps}/{target}", 0
+    while True:
+        connection = http.client.HTTPConnection("127.0.0.1", server.port, timeout=10)
+        connection.request("GET", address.removeprefix(server.base[:-1]))
+        answer = connection.getresponse()
+        body = answer.read()
+        connection.close()
+        if answer.status != 302:
+            break
+        seen += 1
+        address = answer.getheader("Location")
+    assert seen == steps
+    assert (answer.status, body) == fetch(server.base + target)
+
+
+@pytest.mark.parametrize("target, expected", [
+    ("bytes?hex=a7e8f8b9&f=.dat", b"\xa7\xe8\xf8\xb9"),
+    ("slow?bytes=2500&delay=0&chunk=1000", b"x" * 2500),
+])
+def test_raw_and_trickled_bodies(server, target, expected):
+    assert fetch(server.base + target) == (200, expected)
+
+
+@pytest.mark.parametrize("target", ["/close", "/close//online/praha.php"])
+def test_close_hangs_up_without_a_byte(server, target):
+    assert raw_exchange(server.port, target) == b""
+
+
+def test_menu_pages_and_forecast_pages_are_served(server):
+    pwc = read_ini(fetch(server.base + "pwc.ini")[1])
+    page_addresses = [template.replace("§t", "202612160600")
+                      for template, in entries(pwc["Main"], "C")]
+    menu = ["soft/zorbit/t_predpoved.php", "soft/zorbit/grafteplot.html",
+            "soft/zorbit/mapazorbitu.html", "soft/zorbit/t_rekordy.php",
+            "soft/zorbit/t_manual.html", "soft/zorbit/licence.html", "?software;zorbit2",
+            "soft/zorbit/podekovani.html", "soft/zorbit/onlinetep.html",
+            "index.php?programy;zorbit2"]
+    for address in page_addresses + [server.base + path for path in menu]:
+        with urllib.request.urlopen(address, timeout=10) as answer:
+            kind = answer.headers.get_content_type()
+            body = answer.read()
+        assert kind in ("text/html", "image/png"), address
+        assert body.startswith(b"\x89PNG" if kind == "image/png" else b"<!DOCTYPE html>")
+
+
+def test_map_links_have_the_length_and_ending_the_monitor_selects_by(server):
+    page = fetch(server.base + "soft/zorbit/mapazorbitu.html")[1].decode("utf-8")
+    names = [name for name, in entries(read_ini(fetch(server.base + "tpl.ini")[1])["Main"], "N")]
+    links = re.findall(r'<a href="([^"]+)">([^<]+)</a>', page)
+    assert [name for _, name in links] == names
+    for position, (link, _) in enumerate(links):
+        assert len(link) == len(server.base) + 16
+        assert int(link[-2:]) == position
+        assert fetch(link)[0] == 200
+
+
+def test_shipped_definition_files_are_the_site_ones_for_the_default_port():
+    for name in ("tpl.ini", "pwc.ini"):
+        rendered = dataserver.render_ini(dataserver.DEFAULT_ROOT / name, "http://127.0.0.1:8765/")
+        assert (DATA / name).read_bytes() == rendered, name
+
+
+@pytest.mark.parametrize("stop", [signal.SIGTERM, signal.SIGINT])
+def test_stops_quietly_on_a_signal_while_a_client_waits_in_silence(stop):
+    with running_server() as running:
+        assert fetch(running.base + "status/404")[0] == 404
+        assert raw_exchange(running.port, "/close") == b""
+        with socket.create_connection(("127.0.0.1", running.port), timeout=10) as waiting:
+            waiting.sendall(b"GET /silent//online/praha.php HTTP/1.0\r\n\r\n")
+            waiting.settimeout(0.5)
+            with pytest.raises(TimeoutError):
+                waiting.recv(1)
+            running.process.send_signal(stop)
+            assert running.process.wait(timeout=5) == 0
+            waiting.settimeout(10)
+            assert waiting.recv(1) == b""
+        assert running.process.stderr.read() == ""
