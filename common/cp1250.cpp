@@ -122,4 +122,13 @@ unsigned char cp1250ToLower(unsigned char byte) {
     }
 }
 
+bool equalsIgnoringCase(std::string_view utf8a, std::string_view utf8b) {
+    const std::string a = utf8ToCp1250(utf8a);
+    const std::string b = utf8ToCp1250(utf8b);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return cp1250ToLower(static_cast<unsigned char>(x)) ==
+               cp1250ToLower(static_cast<unsigned char>(y));
+    });
+}
+
 }  // namespace common

@@ -17,4 +17,7 @@ std::string utf8ToCp1250(std::string_view utf8);
 // Folds one CP1250 byte to lower case, Czech and other Central European letters included.
 unsigned char cp1250ToLower(unsigned char byte);
 
+// Compares two UTF-8 texts without regard to letter case, Czech letters included.
+bool equalsIgnoringCase(std::string_view utf8a, std::string_view utf8b);
+
 }  // namespace common

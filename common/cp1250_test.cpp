@@ -40,6 +40,8 @@ TEST(Cp1250, LowerCaseFoldsCzechLetters) {
         folded += static_cast<char>(cp1250ToLower(static_cast<unsigned char>(c)));
     }
     EXPECT_EQ(folded, "\x9Elu\x9Dou\xE8k\xFD\xD7");  // žluťoučký×: the sign has no case
+    EXPECT_TRUE(equalsIgnoringCase("ŽLUŤOUČKÝ Kůň", "žluťoučký KŮŇ"));
+    EXPECT_FALSE(equalsIgnoringCase("Pocasi", "Pocasi "));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_store.h"
+
 namespace common {
 
 // Carries the message the user sees in the standard error box.
@@ -17,13 +19,10 @@ public:
         : std::runtime_error("Unable to write to " + path) {}
 };
 
-// Decimal with an optional sign, or "0x"/"0X" followed by hexadecimal digits; nothing when
-// the text is not a whole 32-bit integer.
-std::optional<int> parseIniInteger(std::string_view text);
-
 class IniFile {
 public:
-    explicit IniFile(std::string path) : path_(std::move(path)) {}
+    explicit IniFile(std::string path, FileStore& files = diskFiles())
+        : path_(std::move(path)), files_(files) {}
 
     const std::string& path() const { return path_; }
 
@@ -44,6 +43,7 @@ private:
     std::optional<std::string> find(std::string_view section, std::string_view key) const;
 
     std::string path_;
+    FileStore& files_;
 };
 
 }  // namespace common

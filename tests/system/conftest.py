@@ -36,3 +36,96 @@ def install_dir(tmp_path) -> Path:
         shutil.copy2(built, target / name)
     shutil.copytree(ROOT / "Data", target / "Data")
     return target
+
+
+@pytest.fixture(scope="session")
+def update_key() -> Path:
+    """The private test key whose public half scripts/build.sh builds into the programs."""
+    key = ROOT / "build" / "keys" / "private.pem"
+    if not key.exists():
+        pytest.fail(f"no test signing key {key}: run scripts/build.sh")
+    return key
+
+
+# --- the downloader's tests: its servers, its receiver, its settings ---------------------
+
+import subprocess  # noqa: E402
+
+from data_server import DataServer  # noqa: E402
+from gorlan_process import Gorlan  # noqa: E402
+from ini_text import write_ini  # noqa: E402
+from tool_clients import StubReceiver, clipboard_bytes, hold_file  # noqa: E402
+
+SIGN_MANIFEST = ROOT / "tools" / "signing" / "sign_manifest.py"
+
+
+@pytest.fixture
+def data_server(tmp_path):
+    """The sample data server on a free port, publishing from a copy of its site."""
+    server = DataServer(tmp_path / "site")
+    yield server
+    server.stop()
+
+
+@pytest.fixture
+def gorlan(rig, install_dir, tmp_path):
+    yield Gorlan(rig, install_dir)
+    # What it started through the shell (runme, aktpl) is no child of the rig's.
+    rig.stop_programs_under(tmp_path)
+
+
+@pytest.fixture
+def gorlan_ini(install_dir):
+    """Writes gorlan.ini as installed, with Program=Zorbit2, plus the keys given."""
+    def write(**keys: str) -> Path:
+        path = install_dir / "gorlan.ini"
+        write_ini(path, {"Main": {"Program": "Zorbit2", **keys}})
+        return path
+    return write
+
+
+@pytest.fixture
+def receivers(rig, tmp_path):
+    """Starts stub receivers (tool_clients.StubReceiver) and stops them after the test."""
+    started: list[StubReceiver] = []
+
+    def start(**options) -> StubReceiver:
+        started.append(StubReceiver(rig, tmp_path / f"receiver{len(started)}.log", **options))
+        return started[-1]
+
+    yield start
+    for receiver in started:
+        rig.stop(receiver.process)
+
+
+@pytest.fixture
+def clipboard(rig):
+    """Reads the clipboard's text bytes (None when it holds no text)."""
+    return lambda: clipboard_bytes(rig)
+
+
+@pytest.fixture
+def held_files(rig):
+    """Holds files open as a running program would (tool_clients.hold_file) until released
+    or until the test ends."""
+    holders = []
+
+    def hold(path: Path, **options):
+        holders.append(hold_file(rig, path, **options))
+        return holders[-1]
+
+    yield hold
+    for holder in holders:
+        rig.stop(holder)
+
+
+@pytest.fixture
+def sign(update_key):
+    """Writes FILE.sig, the signed manifest that lets the programs start or install FILE under
+    the name given."""
+    def write(file: Path, name: str) -> Path:
+        manifest = file.with_name(file.name + ".sig")
+        subprocess.run(["/usr/bin/python3", str(SIGN_MANIFEST), str(update_key), str(file),
+                        "--name", name, "--version", "1.0.2.0", "-o", str(manifest)], check=True)
+        return manifest
+    return write

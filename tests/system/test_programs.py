@@ -51,6 +51,8 @@ def test_monitor_shows_its_window_and_ends_when_closed(rig, install_dir):
 
 
 def test_downloader_shows_no_window_and_ends(rig, install_dir):
+    # With URL set, a start without parameters has nothing to do and says nothing.
+    (install_dir / "gorlan.ini").write_bytes(b"[Main]\r\nURL=nic\r\n")
     before = {w["hwnd"] for w in top_level_windows(rig) if w["visible"]}
     result = rig.run(install_dir / "gorlan.exe", cwd=install_dir, timeout=20)
     assert result.returncode == 0

@@ -106,15 +106,43 @@ class WineRig:
             try:
                 child.wait(timeout=timeout)
             finally:
-                _stop(child)
-                self._children.remove(child)
+                self.stop(child)
             stdout, stderr = (_read_text(stream) for stream in (out, err))
         return subprocess.CompletedProcess(child.args, child.returncode, stdout, stderr)
 
     def start(self, exe: Path, *args: str, cwd: Path | None = None,
-              env: dict[str, str] | None = None) -> subprocess.Popen:
-        """Starts a program and leaves it running; close() stops it if the test does not."""
-        return self._spawn(self.command(exe, *args), cwd=cwd, env=env)
+              env: dict[str, str] | None = None, stdout: Path | None = None) -> subprocess.Popen:
+        """Starts a program and leaves it running; close() stops it if the test does not.
+        With `stdout`, the program's standard output goes to that file."""
+        if stdout is None:
+            return self._spawn(self.command(exe, *args), cwd=cwd, env=env)
+        with open(stdout, "wb") as output:
+            return self._spawn(self.command(exe, *args), cwd=cwd, env=env,
+                               output=(output, subprocess.DEVNULL))
+
+    def stop(self, child: subprocess.Popen) -> None:
+        """Stops a program that start() started, now rather than at close()."""
+        _stop(child)
+        if child in self._children:
+            self._children.remove(child)
+
+    def stop_programs_under(self, directory: Path) -> None:
+        """Stops the programs that run from executables inside `directory`, whoever started
+        them: a program started through the shell by a Windows program is no child of ours
+        (Wine gives it a session of its own)."""
+        prefix = (windows_path(directory) + "\\").encode().lower()
+        for entry in Path("/proc").iterdir():
+            if not entry.name.isdigit():
+                continue
+            try:
+                command_line = (entry / "cmdline").read_bytes()
+            except OSError:
+                continue
+            if command_line.lower().startswith(prefix):
+                try:
+                    os.kill(int(entry.name), signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
 
     def wait_until(self, condition, timeout: float = 10, interval: float = 0.1):
         """Polls until condition() gives a true value, and returns it; None on time-out."""

@@ -1,0 +1,70 @@
+// Gorlan's only form: it carries out the one command of a start while it is being created.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "downloader/services.h"
+
+namespace downloader {
+
+inline constexpr char kVersion[] = "1.1.1.0";
+
+// The settings of gorlan.ini, as read at every start.
+struct Settings {
+    std::string proxyHost;  // IP
+    int proxyPort = 0;      // Port
+    std::string url;        // URL: only a switch
+    std::string program;    // caption of the monitor's window
+    std::string edit;       // resting text of its receiving control
+    std::string fileEndings;  // ASCII
+};
+
+class TMain {
+public:
+    // `parameters` are the command line's words after the program's name.
+    TMain(Services services, std::vector<std::string> parameters);
+
+    // The whole start: settings read, version written, the command carried out. An error the
+    // command does not handle itself ends it in a box captioned "Gorlan".
+    void FormCreate();
+
+private:
+    // Parameter k, counted from 1; empty beyond the last.
+    const std::string& param(std::size_t k) const;
+    std::size_t paramCount() const { return parameters_.size(); }
+    std::string iniPath(std::string_view extension) const;
+
+    void readSettingsAndWriteVersion();
+    void dispatch();
+
+    void showVersion();
+    void showHelp();
+    void showMissingParameterWarning();
+
+    void runTextJob();
+    void NMHTTP1Success(const std::string& body);
+    void deliverToWindow(sys::WindowId window, const std::string& document);
+    void deliverToFile(const std::string& document);
+    sys::WindowId findMonitorWindow();
+
+    void runFileJob();
+    bool downloadFile(const std::string& source, const std::string& target);
+    void startVerified(const std::string& target, const std::string& source, bool downloaded);
+
+    void detectProxy();
+
+    void replaceProgram();
+    void writeReplacementError(const std::string& description);
+
+    // Tells the user why a file failed verification; `remove` deletes it and its manifest.
+    void refuseUnverified(const std::string& file, const std::string& reason,
+                          const std::string& consequence, bool remove);
+
+    Services services_;
+    std::vector<std::string> parameters_;
+    Settings settings_;
+};
+
+}  // namespace downloader

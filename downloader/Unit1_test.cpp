@@ -1,0 +1,472 @@
+#include "downloader/Unit1.h"
+
+#include <gtest/gtest.h>
+
+#include "common/ini_file.h"
+#include "sys/fake/fake_http.h"
+#include "sys/fake/fake_registry.h"
+#include "sys/fake/fake_signature_check.h"
+#include "sys/fake/fake_windows.h"
+#include "sys/fake/memory_file_system.h"
+#include "sys/fake/recording_services.h"
+
+namespace downloader {
+namespace {
+
+using Icon = sys::MessageBoxes::Icon;
+using Box = sys::fake::RecordingMessageBoxes::Box;
+
+constexpr char kIni[] = "C:\\Zorbit2\\gorlan.ini";
+constexpr char kReadings[] = "http://127.0.0.1:8765//online/praha.php";
+constexpr char kRecord[] = "Praha|270|5||Jasno|-12||Zpráva|Zítra jasno|http://h/";
+
+class Gorlan : public testing::Test {
+protected:
+    void run(std::vector<std::string> parameters) {
+        TMain(Services{http, files, shell, windows, clipboard, registry, clock, boxes, crypto},
+              std::move(parameters))
+            .FormCreate();
+    }
+    std::string setting(const char* key, const char* fallback = "<none>") {
+        return common::IniFile(kIni, files).readString("Main", key, fallback);
+    }
+    std::string file(const std::string& path) { return files.readFile(path).value_or("<none>"); }
+    // A running monitor: its window and the receiving control among other children.
+    sys::WindowId addMonitor(const std::string& caption = "Zorbit2",
+                             const std::string& controlText = "Pocasi") {
+        const sys::WindowId window = windows.addTopLevel(caption);
+        windows.addChild(window, "Aktualizovat");
+        const sys::WindowId panel = windows.addChild(window, "");
+        windows.addChild(panel, controlText);
+        return window;
+    }
+
+    sys::fake::MemoryFileSystem files;
+    sys::fake::FakeHttp http{files};
+    sys::fake::RecordingShell shell;
+    sys::fake::FakeWindows windows;
+    sys::fake::RecordingClipboard clipboard;
+    sys::fake::FakeRegistry registry;
+    sys::fake::FakeClock clock;
+    sys::fake::RecordingMessageBoxes boxes;
+    sys::fake::FakeSignatureCheck crypto{files};
+};
+
+// --- start and settings -------------------------------------------------------------------
+
+TEST_F(Gorlan, EveryStartWritesItsVersionFirst) {
+    files.writeFile(kIni, "[Jine]\r\nx=1\r\n");
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{}, {"ver"}, {"help"}, {"proxy"}}) {
+        files.remove(kIni);
+        run(command);
+        EXPECT_EQ(setting("Verze"), "1.1.1.0");
+    }
+    files.writeFile(kIni, "[Jine]\r\nx=1\r\n");
+    run({"ver"});
+    EXPECT_EQ(file(kIni), "[Jine]\r\nx=1\r\n\r\n[Main]\r\nVerze=1.1.1.0\r\n");
+}
+
+TEST_F(Gorlan, UnwritableSettingsEndTheStartWithTheErrorBox) {
+    files.makeReadOnly(kIni);
+    run({kReadings});
+    EXPECT_EQ(boxes.shown, (std::vector<Box>{{std::string("Unable to write to ") + kIni, "Gorlan", Icon::Error}}));
+    EXPECT_TRUE(http.requests.empty());
+}
+
+TEST_F(Gorlan, WithoutParametersWarnsUnlessUrlIsSet) {
+    run({});
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "Upozornění");
+    EXPECT_EQ(boxes.shown[0].icon, Icon::Error);
+    EXPECT_EQ(boxes.shown[0].text,
+              "Program Gorlan prosím spouštějte s minimálně jedním parametrem, kterým by měla "
+              "být přesná internetová adresa (URL) požadovaného textového souboru.\n\nSeznam "
+              "parametrů zobrazíte napsáním \"gorlan help\" (bez uvozovek)");
+
+    boxes.shown.clear();
+    files.writeFile(kIni, "[Main]\r\nURL=cokoli\r\n");
+    run({});
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(http.requests.empty());
+}
+
+TEST_F(Gorlan, VersionAndHelpBoxes) {
+    run({"ver"});
+    run({"help"});
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0], (Box{"Verze: 1.1.1.0\n8. 1. 2005", "Informace o verzi", Icon::Information}));
+    EXPECT_EQ(boxes.shown[1].caption, "Nápověda");
+    EXPECT_EQ(boxes.shown[1].icon, Icon::Information);
+    EXPECT_EQ(boxes.shown[1].text,
+              "Seznam parametrů:\n"
+              "ver      Zobrazí informaci o verzi\n"
+              "help     Zobrazí toto okno\n"
+              "nast     Nastavení (zatím jen proxy)\n"
+              "proxy   Automatická detekce proxy\n"
+              "\n"
+              "Ukázky použití:\n"
+              "gorlan http://www.zorbit2.cz/soubor.txt W vysledek.txt\n"
+              "gorlan http://www.zorbit2.cz/program.zip W program.new runme ext exe bak das 5000\n"
+              "Více viz dokument Data/gorlan.html");
+}
+
+TEST_F(Gorlan, AnythingElseIsAnAddress) {
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"VER"}, {"Help"}, {"aktpl"}, {"aktpl", "a", "b"}, {"Proxy"}}) {
+        http.requests.clear();
+        run(command);
+        ASSERT_EQ(http.requests.size(), 1u) << command[0];
+        EXPECT_EQ(http.requests[0].url, command[0]);
+        EXPECT_TRUE(http.requests[0].target.empty());
+    }
+}
+
+// --- text jobs ------------------------------------------------------------------------------
+
+TEST_F(Gorlan, TextJobDeliversIntoTheFirstMatchingMonitor) {
+    files.writeFile(kIni, "[Main]\r\nProgram=Zorbit2\r\n");
+    windows.addTopLevel("Zorbit2 [Offline]");
+    const sys::WindowId upper = addMonitor("ZORBIT2", "POCASI");
+    addMonitor("Zorbit2");
+    http.answer(kReadings, 200, std::string(kRecord) + std::string("\0tail", 5));
+
+    run({kReadings});
+
+    ASSERT_EQ(windows.received.size(), 1u);
+    EXPECT_EQ(windows.received[0].second, kRecord);  // cut at the zero byte
+    EXPECT_EQ(windows.descendants(upper).back(), windows.received[0].first);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(http.requests[0].proxy.mode, sys::HttpProxy::Mode::Direct);
+}
+
+TEST_F(Gorlan, ABusyControlLosesTheDocumentQuietly) {
+    files.writeFile(kIni, "[Main]\r\nProgram=Zorbit2\r\n");
+    addMonitor("Zorbit2", "Pocasi ");
+    http.answer(kReadings, 200, kRecord);
+    run({kReadings});
+    EXPECT_TRUE(windows.received.empty());
+    EXPECT_TRUE(clipboard.text.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Gorlan, AnOversizedDocumentIsKeptFromTheWindow) {
+    files.writeFile(kIni, "[Main]\r\nProgram=Zorbit2\r\n");
+    addMonitor();
+    http.answer(kReadings, 200, std::string(512 * 1024 + 1, 'x'));
+    run({kReadings});
+    http.answer(kReadings, 200, std::string(512 * 1024, 'x'));
+    run({kReadings});
+    ASSERT_EQ(windows.received.size(), 1u);
+    EXPECT_EQ(windows.received[0].second.size(), 512u * 1024u);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(Gorlan, OutletByTheSecondParameter) {
+    files.writeFile(kIni, "[Main]\r\nProgram=Zorbit2\r\n");
+    http.answer(kReadings, 200, kRecord);
+
+    run({kReadings});  // no monitor
+    EXPECT_EQ(clipboard.text, kRecord);
+
+    addMonitor();
+    for (const char* outlet : {"w", "X"}) {
+        clipboard.text.clear();
+        run({kReadings, outlet});
+        EXPECT_EQ(clipboard.text, kRecord) << outlet;
+    }
+    EXPECT_TRUE(windows.received.empty());
+}
+
+TEST_F(Gorlan, FileOutletKeepsABackupAndJoinsUpToFiveWords) {
+    http.answer("http://h/tpl.ini", 200, "[Main]\r\n1N=Praha\r\n");
+    files.writeFile("C:\\Zorbit2\\Data\\tpl.ini", "former");
+
+    run({"http://h/tpl.ini", "W", "\\Data\\tpl.ini"});
+    EXPECT_EQ(file("C:\\Zorbit2\\Data\\tpl.ini"), "[Main]\r\n1N=Praha\r\n");
+    EXPECT_EQ(file("C:\\Zorbit2\\Data\\tpl.old"), "former");
+
+    run({"http://h/tpl.ini", "W", "My", "Long", "File", "Name", "Here.txt", "Ignored"});
+    EXPECT_EQ(file("My Long File Name Here.txt"), "[Main]\r\n1N=Praha\r\n");
+
+    run({"http://h/tpl.ini", "W"});
+    EXPECT_EQ(boxes.shown, (std::vector<Box>{
+        {"Za parametrem W chybí jméno cílového souboru.", "Gorlan", Icon::Error}}));
+}
+
+TEST_F(Gorlan, ServerErrorsDeliverNothingAndConnectionErrorsSayWhy) {
+    addMonitor("Molvik");
+    http.answer(kReadings, 404, "Not Found");
+    run({kReadings});
+    http.answer(kReadings, 302, "Moved");
+    run({kReadings});
+    EXPECT_TRUE(windows.received.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    http.fail(kReadings, "Server neodpovídá.");
+    run({kReadings});
+    EXPECT_EQ(boxes.shown, (std::vector<Box>{{"Server neodpovídá.", "Gorlan", Icon::Error}}));
+}
+
+TEST_F(Gorlan, TextJobsUseTheProxyOfTheSettings) {
+    files.writeFile(kIni, "[Main]\r\nIP=proxy.local\r\nPort=3128\r\n");
+    run({kReadings});
+    ASSERT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(http.requests[0].proxy.mode, sys::HttpProxy::Mode::Named);
+    EXPECT_EQ(http.requests[0].proxy.host, "proxy.local");
+    EXPECT_EQ(http.requests[0].proxy.port, 3128);
+}
+
+// --- file jobs ------------------------------------------------------------------------------
+
+TEST_F(Gorlan, FileJobDownloadsWithItsManifestAfterTheWait) {
+    http.answer("http://h/gorlan.exe", 200, "program");
+    http.answer("http://h/gorlan.exe.sig", 200, "manifest");
+
+    run({"http://h/gorlan.exe", "W", "\\gorlan.new", "das", "250"});
+
+    EXPECT_EQ(clock.sleeps, std::vector<int>{250});
+    EXPECT_EQ(file("C:\\Zorbit2\\gorlan.new"), "program");
+    EXPECT_EQ(file("C:\\Zorbit2\\gorlan.new.sig"), "manifest");
+    EXPECT_EQ(http.requests[0].proxy.mode, sys::HttpProxy::Mode::System);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(shell.opened.empty());
+}
+
+TEST_F(Gorlan, FailedDownloadLeavesTheTargetAlone) {
+    files.writeFile("C:\\Zorbit2\\x.new", "older");
+    files.writeFile("C:\\Zorbit2\\x.new.sig", "older manifest");
+    http.answer("http://h/x.exe", 404, "<html>Not Found</html>");
+    http.fail("http://h/y.exe", "K serveru „h:80“ se nelze připojit.");
+
+    run({"http://h/x.exe", "W", "\\x.new", "bak", "runme"});
+    run({"http://h/y.exe", "W", "\\x.new"});
+
+    EXPECT_EQ(file("C:\\Zorbit2\\x.new"), "older");
+    EXPECT_EQ(file("C:\\Zorbit2\\x.new.sig"), "older manifest");
+    EXPECT_FALSE(files.exists("C:\\Zorbit2\\x.old"));
+    EXPECT_EQ(boxes.shown,
+              (std::vector<Box>{{"Soubor „http://h/x.exe“ se nepodařilo stáhnout: server "
+                                 "odpověděl stavem 404.", "Chyba připojení", Icon::Error},
+                                {"K serveru „h:80“ se nelze připojit.", "Chyba připojení",
+                                 Icon::Error}}));
+    EXPECT_TRUE(shell.opened.empty());
+}
+
+TEST_F(Gorlan, BakKeepsTheFormerFileAndExtRenames) {
+    files.writeFile("C:\\Zorbit2\\x.new", "older");
+    http.answer("http://h/x.zip", 200, "archive");
+
+    run({"http://h/x.zip", "W", "\\x.new", "bak", "ext", "zip"});
+
+    EXPECT_EQ(file("C:\\Zorbit2\\x.old"), "older");
+    EXPECT_EQ(file("C:\\Zorbit2\\x.zip"), "archive");
+    EXPECT_FALSE(files.exists("C:\\Zorbit2\\x.new"));
+    EXPECT_FALSE(files.exists("C:\\Zorbit2\\x.new.sig"));  // the server had no manifest
+}
+
+TEST_F(Gorlan, FileJobWordErrorsEndInTheGorlanBox) {
+    http.answer("http://h/x.exe", 200, "program");
+    run({"http://h/x.exe", "W", "\\x.new", "das", "pět"});
+    run({"http://h/x.exe", "W"});
+    EXPECT_EQ(boxes.shown,
+              (std::vector<Box>{{"„pět“ není platné celé číslo.", "Gorlan", Icon::Error},
+                                {"Za parametrem W chybí jméno cílového souboru.", "Gorlan",
+                                 Icon::Error}}));
+    EXPECT_TRUE(http.requests.empty());
+}
+
+// --- starting what was downloaded -----------------------------------------------------------
+
+TEST_F(Gorlan, RunmeStartsOnlyAVerifiedProgram) {
+    http.answer("http://h/kelmar.exe", 200, "kelmar");
+    http.answer("http://h/kelmar.exe.sig", 200, sys::fake::SignedManifest{"kelmar.exe", "kelmar"}.text());
+    run({"http://h/kelmar.exe", "W", "\\Kelmar.exe", "runme"});
+    EXPECT_EQ(shell.opened, std::vector<std::string>{"C:\\Zorbit2\\Kelmar.exe"});
+    EXPECT_TRUE(boxes.shown.empty());
+
+    shell.opened.clear();
+    http.answer("http://h/kelmar.exe", 200, "kelmar, changed on the way");
+    run({"http://h/kelmar.exe", "W", "\\Kelmar.exe", "runme"});
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_FALSE(files.exists("C:\\Zorbit2\\Kelmar.exe"));
+    EXPECT_FALSE(files.exists("C:\\Zorbit2\\Kelmar.exe.sig"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0], (Box{"Soubor „kelmar.exe“ nelze ověřit: velikost nesouhlasí.\n"
+                                   "Program nebyl spuštěn. Soubor byl smazán.", "Gorlan", Icon::Error}));
+}
+
+TEST_F(Gorlan, RunmeAfterExtStartsTheRenamedFile) {
+    http.answer("http://h/x.zip", 200, "program");
+    http.answer("http://h/x.zip.sig", 200, sys::fake::SignedManifest{"x.zip", "program"}.text());
+    run({"http://h/x.zip", "W", "\\x.new", "runme", "ext", "exe"});
+    EXPECT_EQ(shell.opened, std::vector<std::string>{"C:\\Zorbit2\\x.exe"});
+    EXPECT_TRUE(files.exists("C:\\Zorbit2\\x.exe.sig"));
+}
+
+TEST_F(Gorlan, RunmeNeverDeletesAnOlderFileItDidNotDownload) {
+    files.writeFile("C:\\Zorbit2\\x.exe", "user's own");
+    http.answer("http://h/x.zip", 200, "program");
+    run({"http://h/x.zip", "W", "\\x.new", "runme", "ext", "exe"});
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_EQ(file("C:\\Zorbit2\\x.exe"), "user's own");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Soubor „x.zip“ nelze ověřit: chybí podepsaný popis.\n"
+                                   "Program nebyl spuštěn.");
+}
+
+// --- replacing a program --------------------------------------------------------------------
+
+class GorlanReplacement : public Gorlan {
+protected:
+    void SetUp() override {
+        files.writeFile(kProgram, "former");
+        files.writeFile(kNew, "fresh");
+        files.writeFile(kNewManifest, sys::fake::SignedManifest{"zorbit2.exe", "fresh"}.text());
+    }
+    std::string errorRecord(const char* key) {
+        return common::IniFile("C:\\Zorbit2\\gorlan.err", files).readString("Main", key, "<none>");
+    }
+
+    static constexpr char kProgram[] = "C:\\Zorbit2\\zorbit2.exe";
+    static constexpr char kOld[] = "C:\\Zorbit2\\zorbit2.old";
+    static constexpr char kNew[] = "C:\\Zorbit2\\zorbit2.new";
+    static constexpr char kNewManifest[] = "C:\\Zorbit2\\zorbit2.new.sig";
+};
+
+TEST_F(GorlanReplacement, SwapsAndStartsAfterTheWait) {
+    run({"aktpl", "\\zorbit2.exe"});
+    EXPECT_EQ(file(kProgram), "fresh");
+    EXPECT_EQ(file(kOld), "former");
+    EXPECT_FALSE(files.exists(kNew));
+    EXPECT_FALSE(files.exists(kNewManifest));
+    EXPECT_EQ(clock.sleeps, (std::vector<int>{1000, 300}));
+    EXPECT_EQ(shell.opened, std::vector<std::string>{kProgram});
+}
+
+TEST_F(GorlanReplacement, WithoutTheProgramTheNewFileStillTakesItsName) {
+    files.remove(kProgram);
+    run({"aktpl", "C:\\Zorbit2\\zorbit2.exe"});
+    EXPECT_EQ(file(kProgram), "fresh");
+    EXPECT_EQ(shell.opened, std::vector<std::string>{kProgram});
+}
+
+TEST_F(GorlanReplacement, AnOlderBackupBlocksItAndLeavesTheRecord) {
+    files.writeFile(kOld, "older still");
+    clock.dateTimeText = "16.12.2026 8:15:00";
+    run({"aktpl", "\\zorbit2.exe"});
+
+    EXPECT_EQ(clock.sleeps.size(), 13u);  // the first second, then twelve attempts
+    EXPECT_EQ(file(kProgram), "former");
+    EXPECT_EQ(file(kOld), "older still");
+    EXPECT_EQ(file(kNew), "fresh");
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_EQ(file("C:\\Zorbit2\\gorlan.err"),
+              "[Main]\r\nErrorNo=0001\r\nParametry=aktpl \\zorbit2.exe\r\n"
+              "ErrorDesc=Nelze prejmenovat soubor: C:\\Zorbit2\\zorbit2.exe na C:\\Zorbit2\\zorbit2.old\r\n"
+              "ErrorDT=16.12.2026 8:15:00\r\n");
+}
+
+TEST_F(GorlanReplacement, ALockThatEndsInTimeOnlyDelaysIt) {
+    files.lock(kProgram);
+    clock.onSleep = [this] {
+        if (clock.sleeps.size() == 4) files.unlock(kProgram);
+    };
+    run({"aktpl", "\\zorbit2.exe"});
+    EXPECT_EQ(file(kProgram), "fresh");
+    EXPECT_EQ(clock.sleeps.size(), 5u);
+    EXPECT_FALSE(files.exists("C:\\Zorbit2\\gorlan.err"));
+}
+
+TEST_F(GorlanReplacement, AMovedAsideProgramIsNeverLeftWithoutItsName) {
+    // The new file stays locked after the program has been moved aside.
+    files.lock(kNew);
+    clock.onSleep = [this] {
+        if (clock.sleeps.size() == 6) files.unlock(kNew);
+    };
+    run({"aktpl", "\\zorbit2.exe"});
+    EXPECT_EQ(file(kProgram), "fresh");
+    EXPECT_EQ(file(kOld), "former");
+
+    // ...and when it never gives way, the program takes its name back.
+    SetUp();
+    files.remove(kOld);
+    files.lock(kNew);
+    clock.onSleep = nullptr;
+    run({"aktpl", "\\zorbit2.exe"});
+    EXPECT_EQ(file(kProgram), "former");
+    EXPECT_FALSE(files.exists(kOld));
+    EXPECT_EQ(errorRecord("ErrorDesc"),
+              "Nelze prejmenovat soubor: C:\\Zorbit2\\zorbit2.new na C:\\Zorbit2\\zorbit2.exe");
+}
+
+TEST_F(GorlanReplacement, AnUnverifiedNewFileIsRemovedAndNothingRenamed) {
+    files.writeFile(kNew, "tampered");
+    run({"aktpl", "\\zorbit2.exe"});
+    EXPECT_EQ(file(kProgram), "former");
+    EXPECT_FALSE(files.exists(kNew));
+    EXPECT_FALSE(files.exists(kNewManifest));
+    EXPECT_FALSE(files.exists(kOld));
+    EXPECT_TRUE(shell.opened.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "Gorlan");
+    EXPECT_EQ(boxes.shown[0].text, "Soubor „zorbit2.exe“ nelze ověřit: velikost nesouhlasí.\n"
+                                   "Program nebyl nahrazen. Soubor byl smazán.");
+}
+
+// --- proxy ----------------------------------------------------------------------------------
+
+struct ProxyCase {
+    const char* name;
+    std::optional<std::uint32_t> enabled;
+    std::optional<std::string> server;
+    const char* boxText;  // nullptr: the error box instead
+    const char* ip;
+    const char* port;
+};
+
+void PrintTo(const ProxyCase& c, std::ostream* out) { *out << c.name; }
+
+class GorlanProxy : public Gorlan, public testing::WithParamInterface<ProxyCase> {};
+
+TEST_P(GorlanProxy, StoresTheSystemProxy) {
+    const ProxyCase& c = GetParam();
+    const std::string key = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings\\";
+    if (c.enabled) registry.numbers[key + "ProxyEnable"] = *c.enabled;
+    if (c.server) registry.texts[key + "ProxyServer"] = *c.server;
+    files.writeFile(kIni, "[Main]\r\nIP=old\r\nPort=1\r\n");
+
+    run({c.name[0] == 'n' ? "nast" : "proxy"});
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    if (c.boxText) {
+        EXPECT_EQ(boxes.shown[0], (Box{c.boxText, "Nápověda", Icon::Information}));
+    } else {
+        EXPECT_EQ(boxes.shown[0].caption, "Gorlan");
+    }
+    EXPECT_EQ(setting("IP"), c.ip);
+    EXPECT_EQ(setting("Port"), c.port);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Registry, GorlanProxy,
+    testing::Values(
+        ProxyCase{"off", 0, "ignored:1", "Nastavení proběhlo úspěšně\nProxy server není používán", "", "0"},
+        ProxyCase{"on", 1, "myproxy:8080",
+                  "Nastavení proběhlo úspěšně\nProxy server je nastaven:\nIP: myproxy\nPort: 8080",
+                  "myproxy", "8080"},
+        ProxyCase{"nast_same", 1, "myproxy:8080",
+                  "Nastavení proběhlo úspěšně\nProxy server je nastaven:\nIP: myproxy\nPort: 8080",
+                  "myproxy", "8080"},
+        ProxyCase{"second_colon", 1, "myproxy:3128:x",
+                  "Nastavení proběhlo úspěšně\nProxy server je nastaven:\nIP: myproxy\nPort: 3128",
+                  "myproxy", "3128"},
+        ProxyCase{"on_without_address", 1, "", "Proxy server je zapnut, ale adresa není zadána", "", "0"},
+        ProxyCase{"on_without_value", 1, std::nullopt, "Proxy server je zapnut, ale adresa není zadána", "", "0"},
+        ProxyCase{"port_not_a_number", 1, "http=a:1;https=b:2", nullptr, "old", "1"},
+        ProxyCase{"host_without_port", 1, "myproxy", nullptr, "old", "1"},
+        ProxyCase{"enable_missing", std::nullopt, "myproxy:8080", nullptr, "old", "1"}),
+    [](const testing::TestParamInfo<ProxyCase>& param) { return param.param.name; });
+
+}  // namespace
+}  // namespace downloader

@@ -1,0 +1,61 @@
+// "aktpl": a program replaced by its ".new" file while it is not running, then started.
+#include <string>
+
+#include "common/ini_file.h"
+#include "common/path_rules.h"
+#include "downloader/Unit1.h"
+#include "sys/update_verifier.h"
+
+namespace downloader {
+namespace {
+
+constexpr int kStartDelayMs = 1000;  // the monitor closes itself right after starting us
+constexpr int kAttempts = 12;
+constexpr int kAttemptPauseMs = 300;
+
+}  // namespace
+
+void TMain::replaceProgram() {
+    services_.clock.sleep(kStartDelayMs);
+    sys::FileSystem& files = services_.files;
+    const std::string path = common::applyTargetPathRule(param(2), files.currentDirectory());
+    const std::string oldName = common::withExtension(path, ".old");
+    const std::string newName = common::withExtension(path, ".new");
+
+    const sys::VerificationResult verification = sys::verifyUpdate(
+        files, services_.crypto, newName, newName + ".sig", common::fileNameOf(path));
+    if (!verification.verified) {
+        refuseUnverified(newName, verification.message, "Program nebyl nahrazen.", true);
+        return;
+    }
+
+    // Once the program has been moved aside, only the new file's rename is tried again: the
+    // path must not stay empty.
+    bool movedAside = false;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        if (!movedAside) movedAside = files.rename(path, oldName);
+        const bool placed = files.rename(newName, path);
+        services_.clock.sleep(kAttemptPauseMs);
+        if (placed) {
+            files.remove(newName + ".sig");
+            services_.shell.open(path);
+            return;
+        }
+    }
+    if (movedAside) {
+        files.rename(oldName, path);
+        writeReplacementError(newName + " na " + path);
+    } else {
+        writeReplacementError(path + " na " + oldName);
+    }
+}
+
+void TMain::writeReplacementError(const std::string& description) {
+    common::IniFile record(iniPath(".err"), services_.files);
+    record.writeString("Main", "ErrorNo", "0001");
+    record.writeString("Main", "Parametry", param(1) + " " + param(2));
+    record.writeString("Main", "ErrorDesc", "Nelze prejmenovat soubor: " + description);
+    record.writeString("Main", "ErrorDT", services_.clock.localDateTimeText());
+}
+
+}  // namespace downloader

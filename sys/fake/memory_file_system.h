@@ -1,0 +1,42 @@
+// Files in memory for unit tests, with the system's rules: paths compare without regard to
+// case, and a rename fails when the new name is taken or a file is in use.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "sys/file_system.h"
+
+namespace sys::fake {
+
+class MemoryFileSystem final : public FileSystem {
+public:
+    std::optional<std::string> readFile(const std::string& path) override;
+    bool writeFile(const std::string& path, const std::string& bytes) override;
+    bool exists(const std::string& path) override { return files_.contains(key(path)); }
+    bool rename(const std::string& from, const std::string& to) override;
+    bool remove(const std::string& path) override;
+    std::optional<long long> fileSize(const std::string& path) override;
+    std::string currentDirectory() override { return workingDirectory; }
+    std::string executablePath() override { return executable; }
+
+    // A file in use by another process: it can be read, but not written, moved or removed.
+    void lock(const std::string& path) { locked_.insert(key(path)); }
+    void unlock(const std::string& path) { locked_.erase(key(path)); }
+    // A path that cannot be written, as in a read-only folder.
+    void makeReadOnly(const std::string& path) { readOnly_.insert(key(path)); }
+
+    std::string workingDirectory = "C:\\Zorbit2";
+    std::string executable = "C:\\Zorbit2\\gorlan.exe";
+
+private:
+    static std::string key(const std::string& path);
+    bool isLocked(const std::string& path) const { return locked_.contains(key(path)); }
+
+    std::map<std::string, std::string> files_;
+    std::set<std::string> locked_;
+    std::set<std::string> readOnly_;
+};
+
+}  // namespace sys::fake

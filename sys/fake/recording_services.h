@@ -1,0 +1,62 @@
+// Small recording stand-ins for the shell, clipboard, message boxes and clock.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sys/clipboard.h"
+#include "sys/clock.h"
+#include "sys/message_boxes.h"
+#include "sys/shell.h"
+
+namespace sys::fake {
+
+class RecordingShell final : public Shell {
+public:
+    void open(const std::string& target) override { opened.push_back(target); }
+    std::vector<std::string> opened;
+};
+
+class RecordingClipboard final : public Clipboard {
+public:
+    void setTextBytes(std::string_view bytes) override { text = std::string(bytes); }
+    std::string text;
+};
+
+class RecordingMessageBoxes final : public MessageBoxes {
+public:
+    struct Box {
+        std::string text;
+        std::string caption;
+        Icon icon;
+
+        bool operator==(const Box&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Box& box) {
+            return out << box.caption << ": " << box.text;
+        }
+    };
+    void show(const std::string& text, const std::string& caption, Icon icon) override {
+        shown.push_back({text, caption, icon});
+        if (onShow) onShow();
+    }
+    std::vector<Box> shown;
+    std::function<void()> onShow;  // what happens while the box is open
+};
+
+// Time stands still except when slept; every sleep is recorded.
+class FakeClock final : public Clock {
+public:
+    void sleep(int milliseconds) override {
+        sleeps.push_back(milliseconds);
+        if (onSleep) onSleep();
+    }
+    std::string localDateTimeText() override { return dateTimeText; }
+
+    std::vector<int> sleeps;
+    std::function<void()> onSleep;  // lets a test change the world between attempts
+    std::string dateTimeText = "16.12.2026 8:15:00";
+};
+
+}  // namespace sys::fake

@@ -1,0 +1,35 @@
+// Owners of the system handles the services open, one alias per kind.
+#pragma once
+
+#include <windows.h>
+#include <wininet.h>
+
+#include "common/unique_handle.h"
+
+namespace sys::win32 {
+
+struct InternetHandleTraits {
+    static HINTERNET invalid() { return nullptr; }
+    static void close(HINTERNET handle) { InternetCloseHandle(handle); }
+};
+using InternetHandle = common::UniqueHandle<HINTERNET, InternetHandleTraits>;
+
+struct RegistryKeyTraits {
+    static HKEY invalid() { return nullptr; }
+    static void close(HKEY key) { RegCloseKey(key); }
+};
+using RegistryKey = common::UniqueHandle<HKEY, RegistryKeyTraits>;
+
+struct FileHandleTraits {
+    static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
+    static void close(HANDLE file) { CloseHandle(file); }
+};
+using FileHandle = common::UniqueHandle<HANDLE, FileHandleTraits>;
+
+struct GlobalMemoryTraits {
+    static HGLOBAL invalid() { return nullptr; }
+    static void close(HGLOBAL memory) { GlobalFree(memory); }
+};
+using GlobalMemory = common::UniqueHandle<HGLOBAL, GlobalMemoryTraits>;
+
+}  // namespace sys::win32

@@ -1,0 +1,16 @@
+#include "sys/win32/win32_shell.h"
+
+#include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
+
+#include "ui/win32/wide_text.h"
+
+namespace sys::win32 {
+
+void Win32Shell::open(const std::string& target) {
+    ShellExecuteW(nullptr, L"open", ui::win32::wideFromUtf8(target).c_str(), nullptr, nullptr,
+                  SW_SHOWNORMAL);
+}
+
+}  // namespace sys::win32

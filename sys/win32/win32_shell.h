@@ -1,0 +1,15 @@
+// The shell's "open" verb.
+#pragma once
+
+#include "sys/shell.h"
+
+namespace sys::win32 {
+
+// Opening a document may start a shell extension through COM: a caller that opens documents
+// rather than programs initialises COM on its thread first.
+class Win32Shell final : public Shell {
+  public:
+    void open(const std::string& target) override;
+};
+
+}  // namespace sys::win32

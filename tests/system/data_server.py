@@ -1,0 +1,45 @@
+"""The sample data server on a free loopback port, serving a site folder of the test's own."""
+
+from __future__ import annotations
+
+import shutil
+import subprocess
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SERVER = ROOT / "tools" / "dataserver" / "server.py"
+SITE = ROOT / "tools" / "dataserver" / "site"
+PYTHON = "/usr/bin/python3"  # Debian's, whatever python3 comes first on PATH
+READY_PREFIX = "listening on "
+
+
+class DataServer:
+    def __init__(self, root: Path):
+        """Copies the sample site to `root`; tests add files there to publish them."""
+        shutil.copytree(SITE, root)
+        self.root = root
+        self._process = subprocess.Popen(
+            [PYTHON, str(SERVER), "--port", "0", "--root", str(root)], stdout=subprocess.PIPE,
+            stdin=subprocess.DEVNULL, text=True)
+        line = self._process.stdout.readline().strip()
+        if not line.startswith(READY_PREFIX):
+            self.stop()
+            raise RuntimeError(f"the data server did not start: {line!r}")
+        self.base = line.removeprefix(READY_PREFIX)
+        self.port = int(self.base.rstrip("/").rpartition(":")[2])
+
+    def url(self, path: str) -> str:
+        return self.base + path
+
+    def publish(self, name: str, data: bytes) -> str:
+        """Serves `data` as the file `name` and returns its address."""
+        target = self.root / name
+        target.parent.mkdir(parents=True, exist_ok=True)
+        target.write_bytes(data)
+        return self.url(name)
+
+    def stop(self) -> None:
+        if self._process.poll() is None:
+            self._process.terminate()
+            self._process.wait(timeout=10)
+        self._process.stdout.close()

@@ -1,0 +1,101 @@
+"""Program replacement ("aktpl"): the new program takes the old one's name and starts, or,
+while the files stay locked, everything stays as it was and an error record says why."""
+
+from __future__ import annotations
+
+import re
+
+import pytest
+
+from ini_text import read_ini
+from probe_client import window_tree
+from tool_clients import started_stub_receiver, tool
+from wine_rig import windows_path
+
+# The system's short date and long time; the time is left out at midnight.
+DATE_TIME = r"\d{1,2}\.\s?\d{1,2}\.\s?\d{4}( \d{1,2}:\d{2}(:\d{2})?)?"
+
+
+@pytest.fixture
+def update(rig, install_dir, gorlan_ini, sign) -> tuple[bytes, bytes]:
+    """The monitor as built in zorbit2.exe, and beside it a new program (the stub receiver)
+    as zorbit2.new with its signed manifest; returns both programs' bytes."""
+    gorlan_ini()
+    new = tool(rig, "stub_receiver").read_bytes()
+    (install_dir / "zorbit2.new").write_bytes(new)
+    sign(install_dir / "zorbit2.new", "zorbit2.exe")
+    return (install_dir / "zorbit2.exe").read_bytes(), new
+
+
+def program_files(install_dir):
+    return (install_dir / "zorbit2.exe", install_dir / "zorbit2.new", install_dir / "zorbit2.old")
+
+
+@pytest.mark.parametrize("path,program_present", [
+    ("\\zorbit2.exe", True),
+    ("absolute", True),
+    ("\\zorbit2.exe", False),
+], ids=["usual", "absolute path", "no program yet"])
+def test_new_program_takes_the_name_and_starts(gorlan, install_dir, tmp_path, update, path,
+                                               program_present):
+    old, new = update
+    program, new_file, backup = program_files(install_dir)
+    if not program_present:
+        program.unlink()
+    cwd = install_dir
+    if path == "absolute":
+        # A path that names its folder is not put behind the current directory.
+        path, cwd = windows_path(program), tmp_path
+
+    gorlan.run("aktpl", path, cwd=cwd)
+
+    assert program.read_bytes() == new and not new_file.exists()
+    assert backup.read_bytes() == old if program_present else not backup.exists()
+    assert not (install_dir / "gorlan.err").exists()
+    assert started_stub_receiver(gorlan.rig) is not None, "the new program was not started"
+
+
+@pytest.mark.parametrize("obstacle", ["older backup", "program held", "new file held"])
+def test_locked_files_end_in_an_error_record(gorlan, install_dir, update, held_files, obstacle):
+    old, new = update
+    program, new_file, backup = program_files(install_dir)
+    if obstacle == "older backup":
+        backup.write_bytes(b"predchozi")
+    elif obstacle == "program held":
+        held_files(program)
+    else:
+        # Readable for the signature check, but it cannot take the program's name.
+        held_files(new_file, share_read=True)
+
+    gorlan.run("aktpl", "\\zorbit2.exe")
+
+    assert program.read_bytes() == old and new_file.read_bytes() == new
+    if obstacle == "older backup":
+        assert backup.read_bytes() == b"predchozi"
+    else:
+        assert not backup.exists()
+    record = read_ini(install_dir / "gorlan.err")["Main"]
+    assert list(record) == ["ErrorNo", "Parametry", "ErrorDesc", "ErrorDT"]
+    assert record["ErrorNo"] == "0001" and record["Parametry"] == "aktpl \\zorbit2.exe"
+    assert record["ErrorDesc"].startswith("Nelze prejmenovat soubor: ")
+    if obstacle != "new file held":
+        folder = windows_path(install_dir)
+        assert record["ErrorDesc"] == (f"Nelze prejmenovat soubor: {folder}\\zorbit2.exe"
+                                       f" na {folder}\\zorbit2.old")
+    assert re.fullmatch(DATE_TIME, record["ErrorDT"]), record["ErrorDT"]
+    assert window_tree(gorlan.rig, "Zorbit2", wait=3) is None, "something was started"
+
+
+@pytest.mark.parametrize("held,share_read", [("zorbit2.exe", False), ("zorbit2.new", True)])
+def test_lock_released_in_time_lets_the_swap_succeed(gorlan, install_dir, update, held_files,
+                                                     held, share_read):
+    old, new = update
+    program, new_file, backup = program_files(install_dir)
+    # Longer than the first second's wait, shorter than the attempts that follow it.
+    held_files(install_dir / held, seconds=3, share_read=share_read)
+
+    gorlan.run("aktpl", "\\zorbit2.exe")
+
+    assert program.read_bytes() == new and backup.read_bytes() == old
+    assert not new_file.exists() and not (install_dir / "gorlan.err").exists()
+    assert started_stub_receiver(gorlan.rig) is not None, "the new program was not started"

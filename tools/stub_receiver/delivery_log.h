@@ -1,0 +1,27 @@
+// The stub receiver's record of what reached it, for the tests to read.
+//
+// One line per event, each written whole by a single write: "ready 0x<window handle>" once
+// the window exists, then "recv <hex of the bytes>" per delivery (lower-case hex, nothing
+// for an empty text). Lines end in "\n"; a line without its end is still being written.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "sys/win32/handles.h"
+
+class DeliveryLog {
+public:
+    // An empty path logs nothing.
+    explicit DeliveryLog(const std::wstring& path);
+
+    void ready(HWND window);
+    void received(std::string_view bytes);
+
+private:
+    void writeLine(const std::string& line);
+
+    sys::win32::FileHandle file_;
+};
