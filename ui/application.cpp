@@ -1,0 +1,55 @@
+#include "ui/application.h"
+
+#include <utility>
+
+namespace ui {
+
+TApplication::TApplication(Backend& backend) : TComponent(*this, Root{}), backend_(backend) {}
+
+void TApplication::SetTitle(std::string title) {
+    update(title_, std::move(title), Property::Title);
+}
+
+void TApplication::formCreated(TForm& form) {
+    if (!mainForm_) mainForm_ = &form;
+}
+
+void TApplication::Terminate() { update(terminated_, true, Property::Terminated); }
+
+void TApplication::Minimize() { setMinimized(true, true); }
+void TApplication::Restore() { setMinimized(false, true); }
+
+void TApplication::userMinimize() {
+    if (acceptsUserInput()) setMinimized(true, false);
+}
+
+void TApplication::userRestore() {
+    if (acceptsUserInput()) setMinimized(false, false);
+}
+
+void TApplication::setMinimized(bool minimized, bool byCode) {
+    if (minimized == minimized_) return;
+    minimized_ = minimized;
+    if (byCode) changed(Property::Minimized);
+    if (!minimized) SetTaskbarButtonVisible(true);
+    fire(minimized ? OnMinimize : OnRestore, this);
+}
+
+void TApplication::SetTaskbarButtonVisible(bool visible) {
+    update(taskbarButtonVisible_, visible, Property::TaskbarButton);
+}
+
+TModalResult TApplication::MessageDlg(const std::string& text, TMsgDlgType type,
+                                      const TMsgDlgButtons& buttons) const {
+    return backend_.showMessageDialog({text, type, buttons});
+}
+
+void TApplication::ShowMessage(const std::string& text) const {
+    backend_.showMessageDialog({text, TMsgDlgType::Custom, {TMsgDlgBtn::OK}});
+}
+
+void TApplication::ShowException(const std::string& message) const {
+    backend_.showException(message);
+}
+
+}  // namespace ui

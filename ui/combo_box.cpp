@@ -1,0 +1,67 @@
+#include "ui/combo_box.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+namespace ui {
+
+void TComboBox::SetStyle(TComboBoxStyle style) { update(style_, style, Property::Style); }
+
+void TComboBox::AddItem(std::string item) {
+    items_.push_back(std::move(item));
+    changed(Property::Items);
+}
+
+void TComboBox::ClearItems() {
+    items_.clear();
+    changed(Property::Items);
+    select(-1, style_ == TComboBoxStyle::DropDown ? text_ : std::string(), true);
+}
+
+int TComboBox::indexOf(const std::string& text) const {
+    const auto found = std::find(items_.begin(), items_.end(), text);
+    return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
+}
+
+void TComboBox::SetItemIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) {
+        select(-1, "", true);
+    } else {
+        select(index, items_[static_cast<std::size_t>(index)], true);
+    }
+}
+
+void TComboBox::SetText(std::string text) {
+    const int index = indexOf(text);
+    if (style_ == TComboBoxStyle::DropDownList && index < 0) text.clear();
+    select(index, std::move(text), true);
+}
+
+bool TComboBox::select(int index, std::string text, bool byCode) {
+    const bool indexChanged = index != itemIndex_;
+    const bool textChanged = text != text_;
+    itemIndex_ = index;
+    text_ = std::move(text);
+    if (byCode && indexChanged) changed(Property::ItemIndex);
+    if (byCode && textChanged) changed(Property::Text);
+    return indexChanged || textChanged;
+}
+
+void TComboBox::userSelect(int index) {
+    if (!takesUserInput() || index < 0 || index >= static_cast<int>(items_.size())) return;
+    select(index, items_[static_cast<std::size_t>(index)], false);
+    fire(OnChange, this);
+}
+
+void TComboBox::userSetText(std::string text) {
+    if (!takesUserInput() || style_ != TComboBoxStyle::DropDown) return;
+    const int index = indexOf(text);
+    if (select(index, std::move(text), false)) fire(OnChange, this);
+}
+
+void TComboBox::userKeyUp(TKey key, TShiftState shift) {
+    if (takesUserInput()) fire(OnKeyUp, this, key, shift);
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#include "ui/display.h"
+
+namespace ui {
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    update(alignment_, alignment, Property::Appearance);
+}
+
+void TLabel::SetWordWrap(bool wordWrap) { update(wordWrap_, wordWrap, Property::Appearance); }
+
+void TPanel::SetBevels(TBevelCut inner, TBevelCut outer) {
+    if (inner == bevelInner_ && outer == bevelOuter_) return;
+    bevelInner_ = inner;
+    bevelOuter_ = outer;
+    changed(Property::Appearance);
+}
+
+void TImage::SetPicture(const TImageList* list, int index) {
+    if (list == list_ && index == index_) return;
+    list_ = list;
+    index_ = index;
+    changed(Property::Picture);
+}
+
+void TPaintBox::platformPaint() { fire(OnPaint, this); }
+
+void TPie::SetAngles(int startAngle, int endAngle) {
+    if (startAngle == startAngle_ && endAngle == endAngle_) return;
+    startAngle_ = startAngle;
+    endAngle_ = endAngle;
+    changed(Property::Angles);
+}
+
+void TPie::SetPenColor(TColor color) { update(penColor_, color, Property::Appearance); }
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#include "ui/form.h"
+
+#include <utility>
+
+namespace ui {
+
+TForm::TForm(TApplication& application) : TControl(&application) {
+    SetVisible(false);
+    application.formCreated(*this);
+}
+
+void TForm::SetClientSize(int width, int height) {
+    SetBounds(Left(), Top(), width + frameWidth_, height + frameHeight_);
+}
+
+void TForm::SetMenu(TMainMenu* menu) { update(menu_, menu, Property::Window); }
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    update(borderStyle_, style, Property::Window);
+}
+void TForm::SetFormStyle(TFormStyle style) { update(formStyle_, style, Property::Window); }
+void TForm::SetAlphaBlend(bool on) { update(alphaBlend_, on, Property::Window); }
+void TForm::SetAlphaBlendValue(unsigned char value) {
+    update(alphaBlendValue_, value, Property::Window);
+}
+
+void TForm::Show() {
+    if (Visible()) return;
+    SetVisible(true);
+    fire(OnShow, this);
+}
+
+void TForm::Close() {
+    bool canClose = true;
+    if (!fire(OnCloseQuery, this, canClose) || !canClose) return;
+    SetVisible(false);
+    if (application().MainForm() == this) application().Terminate();
+}
+
+TModalResult TForm::ShowModal() { return application().backend().showModalForm(*this); }
+
+void TForm::platformPaint() { fire(OnPaint, this); }
+
+void TForm::userResize(int left, int top, int width, int height, int clientWidth,
+                       int clientHeight) {
+    if (!acceptsUserInput()) return;
+    frameWidth_ = width - clientWidth;
+    frameHeight_ = height - clientHeight;
+    place(left, top, width, height, false);
+    realign();  // the client area may have changed inside an unchanged outer size
+}
+
+}  // namespace ui
