@@ -32,7 +32,7 @@ void TApplication::setMinimized(bool minimized, bool byCode) {
     minimized_ = minimized;
     if (byCode) changed(Property::Minimized);
     if (!minimized) SetTaskbarButtonVisible(true);
-    fire(minimized ? OnMinimize : OnRestore, this);
+    raise(byCode, minimized ? OnMinimize : OnRestore, this);
 }
 
 void TApplication::SetTaskbarButtonVisible(bool visible) {

@@ -63,9 +63,9 @@ TEST_F(Application, AnErrorInATickDoesNotStopTheTimer) {
     EXPECT_EQ(errorBoxes(), (std::vector<std::string>{"tick 1", "tick 2", "tick 3"}));
 }
 
-// A handler run by a change made in code is an event of its own: its error is shown there,
-// and the code that made the change goes on.
-TEST_F(Application, AnErrorOfAHandlerRunByCodeIsShownWhereTheLayerRanIt) {
+// A handler run by a change made in code is a plain call: its error ends the code that made
+// the change, and the event that code runs in shows it once.
+TEST_F(Application, AnErrorOfAHandlerRunByCodeEndsTheCodeThatMadeTheChange) {
     TEdit interval{&form};
     TButton button{&form};
     std::vector<std::string> steps;
@@ -79,8 +79,8 @@ TEST_F(Application, AnErrorOfAHandlerRunByCodeIsShownWhereTheLayerRanIt) {
 
     button.userClick();
 
-    EXPECT_EQ(steps, (std::vector<std::string>{"before", "after"}));
-    EXPECT_EQ(errorBoxes().size(), 1u);
+    EXPECT_EQ(steps, std::vector<std::string>{"before"});
+    EXPECT_EQ(errorBoxes(), std::vector<std::string>{"'' is not a valid integer"});
 }
 
 // Handlers calling each other directly share one event: the first error ends them all.

@@ -29,7 +29,7 @@ void TCheckBox::changeState(TCheckBoxState state, bool byCode) {
     if (state == state_) return;
     state_ = state;
     if (byCode) changed(Property::State);
-    fire(OnClick, this);
+    raise(byCode, OnClick, this);
 }
 
 }  // namespace ui

@@ -60,6 +60,18 @@ protected:
         return guarded([&] { handler(std::forward<Args>(args)...); });
     }
 
+    // An event raised by a change: from the user or the platform it is an event boundary like
+    // fire(); from code the handler runs as a plain call, so its error reaches the code that
+    // made the change and ends it, as the error of any function it called would.
+    template <typename... Params, typename... Args>
+    void raise(bool byCode, const std::function<void(Params...)>& handler, Args&&... args) const {
+        if (!byCode) {
+            fire(handler, std::forward<Args>(args)...);
+        } else if (handler) {
+            handler(std::forward<Args>(args)...);
+        }
+    }
+
 private:
     bool guarded(const std::function<void()>& body) const;
 

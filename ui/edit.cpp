@@ -36,7 +36,7 @@ void TEdit::changeText(std::string text, bool byCode) {
     if (text == text_) return;
     text_ = std::move(text);
     if (byCode) changed(Property::Text);
-    fire(OnChange, this);
+    raise(byCode, OnChange, this);
 }
 
 void TEdit::SetMaxLength(int maxLength) { update(maxLength_, maxLength, Property::MaxLength); }
