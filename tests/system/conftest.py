@@ -129,3 +129,15 @@ def sign(update_key):
                         "--name", name, "--version", "1.0.2.0", "-o", str(manifest)], check=True)
         return manifest
     return write
+
+
+# --- the table of downloaded files the programs' check must tell apart -------------------
+
+from verification_cases import unknown_key  # noqa: E402
+
+
+@pytest.fixture(scope="session")
+def signing_keys(update_key, tmp_path_factory) -> dict[str, Path]:
+    """The keys the rows of verification_cases.CASES sign with: "test", the one built into
+    the programs, and "other", one they do not know."""
+    return {"test": update_key, "other": unknown_key(tmp_path_factory.mktemp("other_key"))}
