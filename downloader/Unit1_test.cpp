@@ -106,8 +106,8 @@ TEST_F(Gorlan, VersionAndHelpBoxes) {
               "proxy   Automatická detekce proxy\n"
               "\n"
               "Ukázky použití:\n"
-              "gorlan http://www.zorbit2.cz/soubor.txt W vysledek.txt\n"
-              "gorlan http://www.zorbit2.cz/program.zip W program.new runme ext exe bak das 5000\n"
+              "gorlan http://127.0.0.1:8765/soubor.txt W vysledek.txt\n"
+              "gorlan http://127.0.0.1:8765/program.zip W program.new runme ext exe bak das 5000\n"
               "Více viz dokument Data/gorlan.html");
 }
 

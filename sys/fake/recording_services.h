@@ -15,8 +15,13 @@ namespace sys::fake {
 
 class RecordingShell final : public Shell {
 public:
-    void open(const std::string& target) override { opened.push_back(target); }
+    void open(const std::string& target) override { open(target, ""); }
+    void open(const std::string& target, const std::string& parameterText) override {
+        opened.push_back(target);
+        parameters.push_back(parameterText);
+    }
     std::vector<std::string> opened;
+    std::vector<std::string> parameters;  // of each open in `opened`; empty for a plain open
 };
 
 class RecordingClipboard final : public Clipboard {

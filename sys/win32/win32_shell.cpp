@@ -8,8 +8,12 @@
 
 namespace sys::win32 {
 
-void Win32Shell::open(const std::string& target) {
-    ShellExecuteW(nullptr, L"open", ui::win32::wideFromUtf8(target).c_str(), nullptr, nullptr,
+void Win32Shell::open(const std::string& target) { open(target, ""); }
+
+void Win32Shell::open(const std::string& target, const std::string& parameters) {
+    const std::wstring wideParameters = ui::win32::wideFromUtf8(parameters);
+    ShellExecuteW(nullptr, L"open", ui::win32::wideFromUtf8(target).c_str(),
+                  wideParameters.empty() ? nullptr : wideParameters.c_str(), nullptr,
                   SW_SHOWNORMAL);
 }
 

@@ -1,0 +1,53 @@
+#include "monitor/Unit1.h"
+
+namespace monitor {
+namespace {
+
+// An event handler that runs a member function of the form.
+template <typename... Args>
+auto handler(TMain* form, void (TMain::*method)(Args...)) {
+    return [form, method](Args... args) { (form->*method)(args...); };
+}
+
+}  // namespace
+
+TMain::TMain(ui::TApplication& application, Services services)
+    : TForm(application), services_(services) {
+    application.SetTitle("Zorbit2");
+    createControls();
+    createMenus();
+    wireEvents();
+}
+
+void TMain::wireEvents() {
+    OnShow = handler(this, &TMain::FormShow);
+    OnPaint = handler(this, &TMain::FormPaint);
+    OnCloseQuery = handler(this, &TMain::FormCloseQuery);
+    application().OnMinimize = handler(this, &TMain::ApplicationEvents1Minimize);
+    application().OnRestore = handler(this, &TMain::ApplicationEvents1Restore);
+
+    SpeedButton1.OnClick = handler(this, &TMain::SpeedButton1Click);
+    Aktualizovatzorbit1.OnClick = handler(this, &TMain::SpeedButton1Click);
+    Aktualizovat1.OnClick = handler(this, &TMain::SpeedButton1Click);
+    Uloitnastaven1.OnClick = handler(this, &TMain::Uloitnastaven1Click);
+    Konec1.OnClick = handler(this, &TMain::Konec1Click);
+    Konec2.OnClick = handler(this, &TMain::Konec1Click);
+    Existujenovjveze1.OnClick = handler(this, &TMain::Existujenovjveze1Click);
+    Obnovit1.OnClick = handler(this, &TMain::Obnovit1Click);
+
+    TrayIcon1.OnDblClick = handler(this, &TMain::Obnovit1Click);
+
+    StatusBar.OnMouseMove = handler(this, &TMain::StatusBarMouseMove);
+    StatusBar.OnMouseDown = handler(this, &TMain::StatusBarMouseDown);
+    Pocasi.OnChange = handler(this, &TMain::PocasiChange);
+    ComboBox1.OnChange = handler(this, &TMain::ComboBox1Change);
+    ComboBox2.OnChange = handler(this, &TMain::ComboBox2Change);
+    CheckBox2.OnClick = handler(this, &TMain::CheckBox2Click);
+    CheckBox6.OnClick = handler(this, &TMain::CheckBox6Click);
+    Edit4.OnChange = handler(this, &TMain::Edit4Change);
+    Edit5.OnChange = handler(this, &TMain::Edit4Change);
+    Button2.OnClick = handler(this, &TMain::Button2Click);
+    Timer1.OnTimer = handler(this, &TMain::Timer1Timer);
+}
+
+}  // namespace monitor

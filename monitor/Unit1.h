@@ -1,0 +1,188 @@
+// The monitor's main window: every control, menu item and timer under its own name, the
+// state its handlers share, and the handlers themselves, defined by subsystem in shell/,
+// definitions/ and readings/.
+#pragma once
+
+#include <string>
+
+#include "monitor/Unit2.h"
+#include "monitor/services.h"
+#include "ui/buttons.h"
+#include "ui/check_box.h"
+#include "ui/combo_box.h"
+#include "ui/display.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/image_list.h"
+#include "ui/menus.h"
+#include "ui/open_dialog.h"
+#include "ui/status_bar.h"
+#include "ui/timer.h"
+#include "ui/tray_icon.h"
+#include "ui/up_down.h"
+
+namespace monitor {
+
+inline constexpr char kMonitorVersion[] = "1.0.1.0";
+inline constexpr char kCertifiedDownloaderVersion[] = "1.1.1.0";
+
+class TMain : public ui::TForm {
+public:
+    TMain(ui::TApplication& application, Services services);
+
+    // Created after the main form, which must be the application's first; the entry point
+    // hands it over before the form is shown.
+    TAboutBox* AboutBox = nullptr;
+
+    // --- the top band -------------------------------------------------------------------
+    ui::TPanel Panel1{this};
+    ui::TGroupBox GroupBox2{this};  // " Aktualizace "
+    ui::TLabel Label1{this}, Label2{this}, Label3{this};
+    ui::TEdit Edit1{this}, Edit4{this}, Edit5{this};
+    ui::TUpDown UpDown1{this}, UpDown3{this}, UpDown4{this};
+    ui::TGroupBox GroupBox3{this};  // " Zdrojová data "
+    ui::TComboBox ComboBox1{this}, ComboBox2{this};
+    ui::TSpeedButton SpeedButton1{this}, SpeedButton2{this};
+    ui::TPanel Panel2{this};
+    ui::TLabel Label4{this}, Label9{this};    // "Aktuální teplota"
+    ui::TLabel Label5{this}, Label13{this};   // "Vítr fouká v úhlu"
+    ui::TLabel Label16{this}, Label18{this};  // "Oblačnost:"
+    ui::TLabel Label7{this}, Label6{this};    // "Aktualizováno před"
+    ui::TLabel Label15{this};                 // time of the latest start-up
+    ui::TPie Pie1{this};
+    ui::TImage Image{this};
+    ui::TPaintBox PaintBox1{this};
+
+    // --- the rest of the window ---------------------------------------------------------
+    ui::TPanel CppWebBrowser1{this};  // stands in for the browser pane until it exists
+    ui::TLabel Predpoved{this};
+    ui::TStatusBar StatusBar{this};
+    ui::TProgressBar ProgressBar1{this};
+    ui::TEdit Pocasi{this};  // the receiving control, outside the client area
+
+    // --- the settings panel -------------------------------------------------------------
+    ui::TGroupBox GroupBox5{this};  // " Obecné "
+    ui::TCheckBox CheckBox2{this}, CheckBox3{this}, CheckBox4{this}, CheckBox6{this},
+        CheckBox7{this};
+    ui::TGroupBox GroupBox4{this};  // " Získávání dat "
+    ui::TLabel Label20{this}, Label23{this}, Label24{this}, Label25{this};
+    ui::TEdit Gorlanpath{this};
+    ui::TSpeedButton SpeedButton3{this};
+    ui::TEdit Edit6{this}, Edit7{this};
+    ui::TUpDown UpDown5{this}, UpDown6{this};
+    ui::TCheckBox CheckBox9{this};
+    ui::TGroupBox GroupBox1{this};  // " TinyZorbit "
+    ui::TLabel Label17{this};
+    ui::TMaskEdit Edit2{this};
+    ui::TUpDown UpDown2{this};
+    ui::TCheckBox CheckBox1{this}, CheckBox5{this};
+    ui::TGroupBox GroupBox6{this};  // " Ostatní "
+    ui::TLabel Label11{this};
+    ui::TComboBox server{this};
+    ui::TCheckBox CheckBox8{this};
+    ui::TGroupBox GroupBox7{this};  // " Příkazová řádka "
+    ui::TComboBox CmdL{this};
+    ui::TGroupBox GroupBox8{this};
+    ui::TButton Button4{this}, Button1{this}, Button2{this};
+    ui::TButton Button3{this};  // "Zavřít": closes the settings panel
+    ui::TLabel Label21{this}, Label22{this};  // the panel's shadowed heading
+
+    // --- menus, tray, timers, dialogs, pictures -----------------------------------------
+    // Tray icons for 0..41 degrees and for minus 1..31 degrees; the menu's pictures; the
+    // thermometer pictures, coldest first.
+    ui::TImageList ImageList1{this, 42, 16, 16}, ImageList2{this, 32, 16, 16},
+        ImageList3{this, 0, 16, 16}, ImageList4{this, 9, 33, 81};
+    ui::TMainMenu MainMenu1{this};
+    ui::TMenuItem Program1{this}, Aktualizovatzorbit1{this}, Aktualizovatdata1{this}, N4{this},
+        Pedpovpoas1{this}, Grafteplot1{this}, Mapazorbit1{this}, Teplotnrekordy1{this},
+        titeplotu1{this}, N5{this}, TinyZorbit1{this}, Nastaven1{this}, Uloitnastaven1{this},
+        N1{this}, Konec1{this};
+    ui::TMenuItem Npovda1{this}, Obsah1{this}, Rejstk1{this}, Internetovmanul1{this},
+        Licence1{this}, N8{this}, Existujenovjveze1{this}, Portal1{this}, HomepageZorbitu1{this},
+        N3{this}, Podkovn1{this}, Onlinezorbity1{this}, Oprogramu1{this};
+    ui::TPopupMenu PopupMenu1{this};
+    ui::TMenuItem Aktualizovat1{this}, stteplotu1{this}, Minimlnvelikost1{this}, Obnovit1{this},
+        N2{this}, Konec2{this};
+    ui::TTrayIcon TrayIcon1{this};
+    ui::TTimer Timer1{this}, Timer2{this};
+    ui::TOpenDialog OpenDialog1{this};
+
+    // --- shared state -------------------------------------------------------------------
+    std::string monitorVersion = kMonitorVersion;
+    std::string certifiedDownloaderVersion = kCertifiedDownloaderVersion;
+    std::string currentSourcePath;
+    std::string stationLink;
+    std::string updateInfoLine;
+    std::string lastNavigatedUrl;
+    bool updatePending = false;
+    bool mapPageShown = false;
+    bool fullEcho = false;
+    bool webcamSelected = false;
+    bool firstPaint = true;
+    int timeoutSeconds = 30;
+    int switchLimit = 5;
+    int tickCount = 0;
+    int waitSeconds = 0;
+    int switchCount = 0;
+    int mouseOverTick = 0;
+    int updateDownloadKind = 0;
+    long long updateExpectedSize = 0;
+
+    // --- start-up, window, settings (shell/) --------------------------------------------
+    void FormShow(ui::TObject* Sender);
+    void FormPaint(ui::TObject* Sender);
+    void FormCloseQuery(ui::TObject* Sender, bool& CanClose);
+    void Konec1Click(ui::TObject* Sender);
+    void Obnovit1Click(ui::TObject* Sender);
+    void ApplicationEvents1Minimize(ui::TObject* Sender);
+    void ApplicationEvents1Restore(ui::TObject* Sender);
+    void StatusBarMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+    void StatusBarMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
+                            int X, int Y);
+    void Button2Click(ui::TObject* Sender);
+    void Uloitnastaven1Click(ui::TObject* Sender);
+
+    // --- the readings cycle (readings/) -------------------------------------------------
+    void SpeedButton1Click(ui::TObject* Sender);
+    void ComboBox1Change(ui::TObject* Sender);
+    void CheckBox2Click(ui::TObject* Sender);
+    void Timer1Timer(ui::TObject* Sender);
+    void PocasiChange(ui::TObject* Sender);
+
+    // --- handlers of features still to come: they do nothing yet ------------------------
+    void ComboBox2Change(ui::TObject* Sender);
+    void Existujenovjveze1Click(ui::TObject* Sender);
+    void Edit4Change(ui::TObject* Sender);
+    void CheckBox6Click(ui::TObject* Sender);
+
+private:
+    void createControls();
+    void createMenus();
+    void wireEvents();
+
+    // The settings file beside the executable, and the files under the current directory.
+    std::string settingsPath() const;
+    std::string dataPath(const char* relative) const;
+
+    void loadSettings();
+    void fillDefinitionLists();
+    void showDownloaderLine();
+
+    void showReadings(const std::string& record);
+    void switchServer();
+
+    // Hand-overs from the readings cycle to the self-update (maintenance/).
+    void watchSelfUpdate();
+    void handleVersionRecord();
+
+    // The downloader beside the working directory, where an installation keeps it.
+    std::string defaultDownloaderPath() const;
+    void createSettingsPanel();
+
+    // Label15 until the first start-up sequence of the process has run.
+    static constexpr char kNeverStarted[] = "neznámo kdy";
+
+    Services services_;
+};
+
+}  // namespace monitor

@@ -1,0 +1,27 @@
+// A monitor on the headless back-end with fake services, for the handlers' unit tests: a
+// fresh form per test, files in memory under C:\Zorbit2, virtual time, scripted dialogs.
+#pragma once
+
+#include "monitor/Unit1.h"
+#include "sys/fake/memory_file_system.h"
+#include "sys/fake/recording_services.h"
+#include "ui/headless/headless_backend.h"
+
+namespace monitor {
+
+struct HeadlessMonitor {
+    HeadlessMonitor() {
+        files.executable = "C:\\Zorbit2\\zorbit2.exe";
+        main.AboutBox = &aboutBox;
+    }
+
+    ui::headless::HeadlessBackend backend;
+    sys::fake::MemoryFileSystem files;
+    sys::fake::RecordingShell shell;
+    sys::fake::FakeClock clock;
+    ui::TApplication application{backend};
+    TMain main{application, Services{files, shell, clock}};
+    TAboutBox aboutBox{application};
+};
+
+}  // namespace monitor

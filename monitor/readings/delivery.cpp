@@ -1,0 +1,81 @@
+// Delivered text: the receiving control's change, the dispatch by record kind, and the
+// display of a readings record.
+#include <optional>
+#include <string>
+
+#include "common/fields.h"
+#include "common/whole_number.h"
+#include "monitor/Unit1.h"
+#include "monitor/readings/readings_rules.h"
+
+namespace monitor {
+namespace {
+
+// The downloader finds the control by this text; any other text is a delivery.
+constexpr char kRestingText[] = "Pocasi";
+
+std::string field(const std::string& record, int n) { return common::getField(record, '|', n); }
+
+}  // namespace
+
+void TMain::PocasiChange(ui::TObject*) {
+    updatePending = false;
+    waitSeconds = 0;
+    switchCount = 0;
+    // The resting text must come back whatever fails, or no later delivery finds the
+    // control. Restoring it runs this handler again, nested, and that run may throw too,
+    // which a destructor could not pass on: hence a catch rather than a guard object.
+    try {
+        if (fullEcho) application().ShowMessage(Pocasi.Text());
+        const std::string text = Pocasi.Text();
+        if (text != kRestingText) {
+            if (readings::isVersionRecord(text)) {
+                handleVersionRecord();
+            } else {
+                showReadings(text);
+            }
+        }
+    } catch (...) {
+        Pocasi.SetText(kRestingText);
+        throw;
+    }
+    Pocasi.SetText(kRestingText);
+}
+
+void TMain::showReadings(const std::string& record) {
+    updateInfoLine = record;
+    StatusBar.SetPanelText(1, services_.clock.localDateTimeText());
+
+    if (const std::string temperature = field(record, 6); !temperature.empty()) {
+        if (const std::optional<int> degrees = common::parseWholeNumber(temperature)) {
+            const readings::TrayIconChoice icon =
+                readings::trayIconFor(*degrees, ImageList1.Count(), ImageList2.Count());
+            TrayIcon1.SetIcons(icon.list == readings::TrayIconList::BelowZero ? &ImageList2
+                                                                              : &ImageList1);
+            TrayIcon1.SetIconIndex(icon.index);
+            Label9.SetCaption(temperature + "°C");
+            Image.SetPicture(&ImageList4, readings::thermometerPicture(*degrees));
+        } else {
+            Label9.SetCaption("-");
+        }
+    }
+
+    SpeedButton1.SetCaption(field(record, 1));
+    Label13.SetCaption(field(record, 2) + "° (" + field(record, 3) + "m/s)");
+    if (const std::optional<readings::WindWedge> wedge = readings::windWedge(field(record, 2))) {
+        Pie1.SetVisible(true);
+        Pie1.SetAngles(wedge->startAngle, wedge->endAngle);
+    } else {
+        Pie1.SetVisible(false);
+    }
+    Label18.SetCaption(field(record, 5));
+    Predpoved.SetCaption(field(record, 9));
+    StatusBar.SetPanelText(2, field(record, 8));
+    stationLink = field(record, 10);
+    TrayIcon1.SetHint(readings::trayHint(SpeedButton1.Caption(), Label9.Caption(),
+                                         Label18.Caption(), Label13.Caption()));
+    Label6.SetCaption("0");
+    SpeedButton1.SetEnabled(true);
+}
+
+}  // namespace monitor

@@ -1,0 +1,37 @@
+// Starting readings requests: the update button, the choice of a thermometer, and the
+// offline switch that stops them.
+#include <string>
+
+#include "common/ini_file.h"
+#include "monitor/Unit1.h"
+#include "monitor/readings/readings_rules.h"
+
+namespace monitor {
+
+void TMain::SpeedButton1Click(ui::TObject*) {
+    if (CheckBox2.Checked()) return;
+    TrayIcon1.SetHint("Aktualizuji...");
+    StatusBar.SetPanelText(2, "Stahuji data z " + server.Text() + "...");
+    SpeedButton1.SetEnabled(false);
+    // Set before the address is formed: a request that fails there is left to the time-out.
+    updatePending = true;
+    services_.shell.open(Gorlanpath.Text(),
+                         readings::requestAddress(server.Text(), currentSourcePath));
+}
+
+void TMain::ComboBox1Change(ui::TObject*) {
+    const common::IniFile definitions(dataPath("Data\\tpl.ini"), services_.files);
+    currentSourcePath =
+        definitions.readString("Main", std::to_string(ComboBox1.ItemIndex() + 1) + "C", "");
+    SpeedButton1Click(this);
+}
+
+void TMain::CheckBox2Click(ui::TObject*) {
+    const bool offline = CheckBox2.Checked();
+    Timer2.SetEnabled(!offline);
+    updatePending = offline;
+    // The downloader finds this window by its caption, so offline it delivers nowhere.
+    SetCaption(offline ? "Zorbit2 [Offline]" : "Zorbit2");
+}
+
+}  // namespace monitor

@@ -1,0 +1,71 @@
+// The one-second tick: time-outs and server switches, the periodic refresh, the clock, the
+// seconds since the last readings, and the moments other subsystems wait for.
+#include <optional>
+#include <string>
+
+#include "common/whole_number.h"
+#include "monitor/Unit1.h"
+
+namespace monitor {
+namespace {
+
+// The user can clear or mistype these fields; the tick then skips what needs the number
+// instead of raising an error box every second.
+std::optional<int> numberIn(const ui::TEdit& edit) { return common::parseWholeNumber(edit.Text()); }
+
+}  // namespace
+
+void TMain::Timer1Timer(ui::TObject*) {
+    ++tickCount;
+    if (updateDownloadKind > 0) watchSelfUpdate();
+
+    if (!CheckBox2.Checked()) {
+        if (updatePending) ++waitSeconds;
+        const std::optional<int> limit = numberIn(Edit7);
+        const std::optional<int> timeout = numberIn(Edit6);
+        if (limit && timeout) {
+            switchLimit = *limit;
+            timeoutSeconds = *timeout;
+            if (waitSeconds > timeoutSeconds) switchServer();
+        }
+    }
+
+    if (tickCount == mouseOverTick + 10) {
+        // A value past 255 wraps, as the form's byte-sized translucency takes it. A text that
+        // is no number ends this tick in the error box; it can only happen once per hover.
+        SetAlphaBlendValue(static_cast<unsigned char>(common::toWholeNumber(Edit2.Text())));
+    }
+
+    // The state is read again: the time-out above may just have turned the offline mode on.
+    if (!CheckBox2.Checked()) {
+        // Only this cycle writes the caption; should it ever hold no count, counting restarts.
+        const int seconds = common::parseWholeNumber(Label6.Caption()).value_or(0);
+        Label6.SetCaption(std::to_string(seconds + 1));
+    }
+
+    StatusBar.SetPanelText(0, services_.clock.localDateTimeText());
+
+    if (updatePending) return;
+    // An interval of 0 has no multiples to wait for: no refresh.
+    const std::optional<int> minutes = numberIn(Edit1);
+    if (minutes && *minutes != 0 && tickCount % (60LL * *minutes) == 0) SpeedButton1Click(this);
+}
+
+void TMain::switchServer() {
+    if (const auto servers = static_cast<int>(server.Items().size()); servers > 0)
+        server.SetItemIndex((server.ItemIndex() + 1) % servers);
+    // Compared for equality: a limit lowered below the switches made lets them go on until
+    // a delivery resets the count.
+    if (switchCount == switchLimit) {
+        CheckBox2.SetChecked(true);
+        StatusBar.SetPanelText(2, "Nelze stáhnout požadovaná data.");
+        switchCount = 0;
+        return;
+    }
+    StatusBar.SetPanelText(2, "Zkouším " + server.Text());
+    ++switchCount;
+    waitSeconds = 0;
+    SpeedButton1Click(this);
+}
+
+}  // namespace monitor

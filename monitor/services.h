@@ -1,0 +1,16 @@
+// The system services the monitor works through; real ones in the program, fakes in tests.
+#pragma once
+
+#include "sys/clock.h"
+#include "sys/file_system.h"
+#include "sys/shell.h"
+
+namespace monitor {
+
+struct Services {
+    sys::FileSystem& files;
+    sys::Shell& shell;
+    sys::Clock& clock;
+};
+
+}  // namespace monitor

@@ -1,0 +1,103 @@
+// The settings file beside the executable: loading it into the controls, which are the live
+// settings, and writing them all back.
+#include <string>
+
+#include "common/addresses.h"
+#include "common/ini_file.h"
+#include "common/path_rules.h"
+#include "monitor/Unit1.h"
+
+namespace monitor {
+namespace {
+
+// The page refresh mode as stored: 0 unchecked, 1 checked, 2 grayed.
+ui::TCheckBoxState refreshModeState(int stored) {
+    switch (stored) {
+        case 1:
+            return ui::TCheckBoxState::Checked;
+        case 2:
+            return ui::TCheckBoxState::Grayed;
+        default:
+            return ui::TCheckBoxState::Unchecked;
+    }
+}
+
+int storedRefreshMode(ui::TCheckBoxState state) {
+    switch (state) {
+        case ui::TCheckBoxState::Checked:
+            return 1;
+        case ui::TCheckBoxState::Grayed:
+            return 2;
+        case ui::TCheckBoxState::Unchecked:
+            break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string TMain::settingsPath() const {
+    return common::withExtension(services_.files.executablePath(), ".ini");
+}
+
+// Each assignment may run the control's handler at once (check boxes on a real change,
+// Edit4 and Edit5 on a new text), so the order is part of the behaviour.
+void TMain::loadSettings() {
+    const common::IniFile ini(settingsPath(), services_.files);
+    const std::string downloader = ini.readString("ZiskDat", "Gorlan", "");
+    Gorlanpath.SetText(downloader.empty() ? defaultDownloaderPath() : downloader);
+    Edit6.SetText(ini.readString("ZiskDat", "Timeout", "30"));
+    Edit7.SetText(ini.readString("ZiskDat", "TimeoutRetry", "5"));
+    CheckBox9.SetState(refreshModeState(ini.readInteger("ZiskDat", "WCObnov", 0)));
+    Edit1.SetText(ini.readString("Main", "TepInt", "30"));
+    Edit4.SetText(ini.readString("Main", "PocInt", "30"));
+    Edit5.SetText(ini.readString("Main", "WCmInt", "30"));
+    CheckBox2.SetChecked(ini.readBool("Obecne", "Offline", false));
+    CheckBox3.SetChecked(ini.readBool("Obecne", "SaveExit", false));
+    CheckBox4.SetChecked(ini.readBool("Obecne", "StartTep", true));
+    CheckBox6.SetChecked(ini.readBool("Obecne", "NeaktPWC", false));
+    CheckBox7.SetChecked(ini.readBool("Obecne", "StartMin", false));
+    server.SetText(ini.readString("Obecne", "Server", common::kDefaultDataServer));
+    CheckBox8.SetChecked(ini.readBool("Obecne", "CheckVer", true));
+    Edit2.SetText(ini.readString("TinyTep", "Alpha", "200"));
+    CheckBox1.SetChecked(ini.readBool("TinyTep", "OpOver", true));
+    CheckBox5.SetChecked(ini.readBool("TinyTep", "AOT", true));
+    // Choosing by code runs no handler, so the choices are acted on here.
+    ComboBox1.SetItemIndex(ini.readInteger("Main", "OnLineTep", 0));
+    ComboBox1Change(this);
+    ComboBox2.SetItemIndex(ini.readInteger("Main", "PocWebCam", 0));
+    ComboBox2Change(this);
+}
+
+// Written entry by entry, so a file that cannot be written stops at its first entry.
+void TMain::Button2Click(ui::TObject*) {
+    common::IniFile ini(settingsPath(), services_.files);
+    ini.writeString("Main", "TepInt", Edit1.Text());
+    ini.writeString("Main", "PocInt", Edit4.Text());
+    ini.writeString("Main", "WCmInt", Edit5.Text());
+    ini.writeInteger("Main", "OnLineTep", ComboBox1.ItemIndex());
+    ini.writeInteger("Main", "PocWebCam", ComboBox2.ItemIndex());
+    ini.writeString("ZiskDat", "Gorlan", Gorlanpath.Text());
+    ini.writeString("ZiskDat", "Timeout", Edit6.Text());
+    ini.writeString("ZiskDat", "TimeoutRetry", Edit7.Text());
+    ini.writeInteger("ZiskDat", "WCObnov", storedRefreshMode(CheckBox9.State()));
+    ini.writeBool("Obecne", "Offline", CheckBox2.Checked());
+    ini.writeBool("Obecne", "SaveExit", CheckBox3.Checked());
+    ini.writeBool("Obecne", "StartTep", CheckBox4.Checked());
+    ini.writeBool("Obecne", "NeaktPWC", CheckBox6.Checked());
+    ini.writeBool("Obecne", "StartMin", CheckBox7.Checked());
+    ini.writeString("Obecne", "Server", server.Text());
+    ini.writeBool("Obecne", "CheckVer", CheckBox8.Checked());
+    ini.writeString("TinyTep", "Alpha", Edit2.Text());
+    ini.writeBool("TinyTep", "OpOver", CheckBox1.Checked());
+    ini.writeBool("TinyTep", "AOT", CheckBox5.Checked());
+}
+
+void TMain::Uloitnastaven1Click(ui::TObject* Sender) {
+    const auto answer = application().MessageDlg("Opravdu si přejete uložit nastavení programu?",
+                                                 ui::TMsgDlgType::Confirmation,
+                                                 {ui::TMsgDlgBtn::Yes, ui::TMsgDlgBtn::No});
+    if (answer == ui::TModalResult::Yes) Button2Click(Sender);
+}
+
+}  // namespace monitor
