@@ -31,13 +31,6 @@ void registerFormClass() {
 
 }  // namespace
 
-int scaleForDpi(int designUnits) {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return MulDiv(designUnits, dpi, USER_DEFAULT_SCREEN_DPI);
-}
-
 FormWindow::FormWindow(const std::string& caption, int clientWidth, int clientHeight,
                        Visibility visibility) {
     registerFormClass();
@@ -55,15 +48,6 @@ FormWindow::FormWindow(const std::string& caption, int clientWidth, int clientHe
         ShowWindow(window_.get(), SW_SHOWNORMAL);
         UpdateWindow(window_.get());
     }
-}
-
-int runMessageLoop() {
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return static_cast<int>(message.wParam);
 }
 
 }  // namespace ui::win32

@@ -5,18 +5,11 @@
 
 #include <string>
 
-#include "common/unique_handle.h"
+#include "ui/win32/dpi.h"
+#include "ui/win32/handles.h"
+#include "ui/win32/message_loop.h"
 
 namespace ui::win32 {
-
-struct WindowTraits {
-    static HWND invalid() { return nullptr; }
-    static void close(HWND window) { DestroyWindow(window); }
-};
-using UniqueWindow = common::UniqueHandle<HWND, WindowTraits>;
-
-// Scales a length in 96-dpi design units to the pixels of the screen.
-int scaleForDpi(int designUnits);
 
 class FormWindow {
 public:
@@ -32,8 +25,5 @@ public:
 private:
     UniqueWindow window_;
 };
-
-// Runs until the main form closes; returns the exit code it posted.
-int runMessageLoop();
 
 }  // namespace ui::win32

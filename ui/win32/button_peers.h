@@ -1,0 +1,37 @@
+// Push buttons, flat speed buttons and check boxes as the system's BUTTON control.
+#pragma once
+
+#include "ui/buttons.h"
+#include "ui/check_box.h"
+#include "ui/win32/control_peer.h"
+
+namespace ui::win32 {
+
+// TButton and TSpeedButton: a click is the control's click.
+class ButtonPeer final : public ControlPeer {
+public:
+    explicit ButtonPeer(TButton& button);
+    explicit ButtonPeer(TSpeedButton& button);
+
+    void command(WORD code) override;
+
+private:
+    void apply(Property property) override;
+    TControl& button_;
+};
+
+// The box does not change its mark itself: the layer decides the next state of a click.
+class CheckBoxPeer final : public ControlPeer {
+public:
+    explicit CheckBoxPeer(TCheckBox& box);
+
+    void command(WORD code) override;
+    HBRUSH colors(HDC dc) override { return parentColors(dc); }
+
+private:
+    void apply(Property property) override;
+    void showState();
+    TCheckBox& box_;
+};
+
+}  // namespace ui::win32

@@ -1,0 +1,81 @@
+#include "ui/win32/combo_box_peer.h"
+
+#include <string>
+
+#include "ui/win32/dpi.h"
+#include "ui/win32/wide_text.h"
+
+namespace ui::win32 {
+namespace {
+
+// The window's height includes the opened list.
+constexpr int kListHeight = 200;
+
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+ComboBoxPeer::ComboBoxPeer(TComboBox& box) : ControlPeer(box), box_(box) { create(); }
+
+void ComboBoxPeer::create() {
+    const DWORD kind =
+        box_.Style() == TComboBoxStyle::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
+    createCommonControl(L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | kind);
+    changed(Property::Bounds);
+    changed(Property::Items);
+}
+
+void ComboBoxPeer::apply(Property property) {
+    switch (property) {
+        case Property::Bounds: {
+            const RECT r =
+                scaledRect(box_.Left(), box_.Top(), box_.Width(), box_.Height() + kListHeight);
+            MoveWindow(handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+            break;
+        }
+        case Property::Style:
+            create();
+            break;
+        case Property::Items:
+            showItems();
+            break;
+        case Property::ItemIndex:
+        case Property::Text:
+            showSelection();
+            break;
+        default:
+            ControlPeer::apply(property);
+            break;
+    }
+}
+
+void ComboBoxPeer::showItems() {
+    SendMessageW(handle(), CB_RESETCONTENT, 0, 0);
+    for (const std::string& item : box_.Items()) {
+        const std::wstring text = wideFromUtf8(item);
+        SendMessageW(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+    showSelection();
+}
+
+void ComboBoxPeer::showSelection() {
+    SendMessageW(handle(), CB_SETCURSEL, static_cast<WPARAM>(box_.ItemIndex()), 0);
+    if (box_.Style() == TComboBoxStyle::DropDown)
+        SetWindowTextW(handle(), wideFromUtf8(box_.Text()).c_str());
+}
+
+void ComboBoxPeer::command(WORD code) {
+    if (applying()) return;
+    if (code == CBN_SELCHANGE) {
+        box_.userSelect(static_cast<int>(SendMessageW(handle(), CB_GETCURSEL, 0, 0)));
+    } else if (code == CBN_EDITCHANGE) {
+        box_.userSetText(utf8FromWide(windowText(handle())));
+    }
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,30 @@
+#include "ui/win32/fonts.h"
+
+#include <algorithm>
+
+#include "ui/win32/dpi.h"
+#include "ui/win32/wide_text.h"
+
+namespace ui::win32 {
+
+UniqueFont createFont(const TFont& font) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    LOGFONTW face = metrics.lfMessageFont;
+    if (!font.name.empty()) {
+        const std::wstring name = wideFromUtf8(font.name);
+        const std::size_t length = std::min(name.size(), std::size(face.lfFaceName) - 1);
+        std::copy_n(name.c_str(), length, face.lfFaceName);
+        face.lfFaceName[length] = L'\0';
+    }
+    if (font.height > 0) face.lfHeight = -scaleForDpi(font.height);
+    if (font.bold) face.lfWeight = FW_BOLD;
+    return UniqueFont(CreateFontIndirectW(&face));
+}
+
+COLORREF colorOr(TColor color, int systemColor) {
+    return color == clDefault ? GetSysColor(systemColor) : static_cast<COLORREF>(color);
+}
+
+}  // namespace ui::win32

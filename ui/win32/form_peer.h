@@ -1,0 +1,37 @@
+// A form as a top-level window: caption, border, menu bar, stay-on-top and translucency;
+// the close box, painting, moving and sizing, minimising, and the menu's shortcuts.
+#pragma once
+
+#include "ui/form.h"
+#include "ui/win32/container_peer.h"
+
+namespace ui::win32 {
+
+class FormPeer final : public ContainerPeer {
+public:
+    // The window starts hidden, its client area of the form's client size centred on the
+    // screen; the layer learns the frame at once.
+    explicit FormPeer(TForm& form);
+    ~FormPeer() override;
+
+    // A key pressed in one of our forms that is the shortcut of a menu item of that form: the
+    // item is clicked and the key goes no further.
+    static bool deliverShortCut(const MSG& message);
+
+private:
+    std::optional<LRESULT> message(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void painted() override;
+    void menuCommand(WORD id) override;
+    void apply(Property property) override;
+
+    void applyWindow();
+    // The window's place and size, told to the layer now, or soon when the change came from
+    // the layer itself (its echo would be ignored).
+    void reportBounds();
+    void sized(WPARAM kind);
+    bool isMainForm() const;
+
+    TForm& form_;
+};
+
+}  // namespace ui::win32

@@ -1,0 +1,50 @@
+#include "ui/win32/label_peer.h"
+
+#include "ui/win32/fonts.h"
+
+namespace ui::win32 {
+namespace {
+
+DWORD alignmentStyle(const TLabel& label) {
+    switch (label.Alignment()) {
+        case TAlignment::Center:
+            return SS_CENTER;
+        case TAlignment::RightJustify:
+            return SS_RIGHT;
+        case TAlignment::LeftJustify:
+            break;
+    }
+    return label.WordWrap() ? SS_LEFT : SS_LEFTNOWORDWRAP;
+}
+
+constexpr DWORD kAlignmentStyles = SS_TYPEMASK;
+
+}  // namespace
+
+LabelPeer::LabelPeer(TLabel& label) : ControlPeer(label), label_(label) {
+    // SS_NOTIFY: without it the control lets the pointer through to its parent.
+    createCommonControl(L"STATIC", SS_NOTIFY | SS_NOPREFIX | alignmentStyle(label));
+    changed(Property::Caption);
+}
+
+void LabelPeer::apply(Property property) {
+    if (property == Property::Appearance) {
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle(), GWL_STYLE));
+        SetWindowLongPtrW(handle(), GWL_STYLE,
+                          (style & ~kAlignmentStyles) | alignmentStyle(label_));
+        const TColor color = label_.Color();
+        brush_.reset(color == clDefault ? nullptr : CreateSolidBrush(static_cast<COLORREF>(color)));
+    }
+    ControlPeer::apply(property);
+}
+
+HBRUSH LabelPeer::colors(HDC dc) {
+    const HBRUSH parent = parentColors(dc);
+    return brush_ ? brush_.get() : parent;
+}
+
+void LabelPeer::command(WORD code) {
+    if (code == STN_CLICKED && !applying()) label_.userClick();
+}
+
+}  // namespace ui::win32
