@@ -19,20 +19,19 @@ from wine_rig import WineRig  # noqa: E402
 
 BUILD = ROOT / "build" / "win64"
 DEMO = ROOT / "build" / "demo"
+# The monitor's default data server.
 SERVER_PORT = 8765
-SETTINGS = f"[Obecne]\r\nServer=http://127.0.0.1:{SERVER_PORT}/\r\n"
 
 
 def install(target: Path) -> None:
-    """Fresh programs and definition files; the user's settings file stays."""
+    """Fresh programs and definition files; the user's settings files stay."""
     target.mkdir(parents=True, exist_ok=True)
     shutil.copy2(BUILD / "monitor" / "zorbit2.exe", target)
     shutil.copy2(BUILD / "downloader" / "gorlan.exe", target)
     shutil.rmtree(target / "Data", ignore_errors=True)
     shutil.copytree(ROOT / "Data", target / "Data")
-    settings = target / "zorbit2.ini"
-    if not settings.exists():
-        settings.write_bytes(SETTINGS.encode("cp1250"))
+    if not (target / "gorlan.ini").exists():
+        shutil.copy2(ROOT / "downloader" / "gorlan.ini", target)
 
 
 def start_data_server() -> subprocess.Popen:

@@ -4,7 +4,7 @@
 
 #include "sys/system_error.h"
 #include "sys/win32/handles.h"
-#include "ui/win32/form_window.h"
+#include "ui/win32/handles.h"
 
 namespace sys::win32 {
 namespace {

@@ -2,6 +2,7 @@
 
 from __future__ import annotations
 
+import re
 import shutil
 import subprocess
 from pathlib import Path
@@ -18,9 +19,12 @@ class DataServer:
         """Copies the sample site to `root`; tests add files there to publish them."""
         shutil.copytree(SITE, root)
         self.root = root
-        self._process = subprocess.Popen(
-            [PYTHON, str(SERVER), "--port", "0", "--root", str(root)], stdout=subprocess.PIPE,
-            stdin=subprocess.DEVNULL, text=True)
+        # The server logs each request on its standard error when verbose.
+        self._log = root.with_name(root.name + "-requests.log")
+        with open(self._log, "wb") as log:
+            self._process = subprocess.Popen(
+                [PYTHON, str(SERVER), "--port", "0", "--root", str(root), "--verbose"],
+                stdout=subprocess.PIPE, stderr=log, stdin=subprocess.DEVNULL, text=True)
         line = self._process.stdout.readline().strip()
         if not line.startswith(READY_PREFIX):
             self.stop()
@@ -30,6 +34,10 @@ class DataServer:
 
     def url(self, path: str) -> str:
         return self.base + path
+
+    def requests(self) -> list[str]:
+        """The paths asked for so far, in order."""
+        return re.findall(r'"GET (\S+) HTTP', self._log.read_text(errors="replace"))
 
     def publish(self, name: str, data: bytes) -> str:
         """Serves `data` as the file `name` and returns its address."""

@@ -39,12 +39,14 @@ def test_version_resource_is_czech(name, version, product):
 
 
 def test_monitor_shows_its_window_and_ends_when_closed(rig, install_dir):
+    # Offline, it starts no downloader whose boxes could outlive this test.
+    (install_dir / "zorbit2.ini").write_bytes(b"[Obecne]\r\nOffline=1\r\n")
     monitor = rig.start(install_dir / "zorbit2.exe", cwd=install_dir)
-    tree = window_tree(rig, "Zorbit2", wait=10)
-    assert tree is not None and tree["text"] == "Zorbit2" and tree["visible"]
+    tree = window_tree(rig, "Zorbit2 [Offline]", wait=10)
+    assert tree is not None and tree["visible"]
     assert tree["pid"] and tree["bounds"][2] > 451 and tree["bounds"][3] > 416
 
-    window = rig.xdotool("search", "--name", "^Zorbit2$").split()[0]
+    window = rig.xdotool("search", "--name", "^Zorbit2 \\[Offline\\]$").split()[0]
     rig.xdotool("windowfocus", "--sync", window)
     rig.xdotool("key", "--clearmodifiers", "alt+F4")
     assert monitor.wait(timeout=10) == 0

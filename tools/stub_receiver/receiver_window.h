@@ -6,7 +6,8 @@
 
 #include "delivery_log.h"
 #include "options.h"
-#include "ui/win32/form_window.h"
+#include "ui/win32/handles.h"
+#include "ui/win32/message_loop.h"
 
 class ReceiverWindow {
 public:

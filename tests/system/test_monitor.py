@@ -1,0 +1,82 @@
+"""The monitor as a user runs it: the sample station's readings arrive through the real
+downloader within seconds, and with the data server gone it tries the next server and
+falls back to offline mode."""
+
+from __future__ import annotations
+
+import re
+import shutil
+
+import pytest
+
+from conftest import ROOT
+from probe_client import find_control, window_tree
+
+ARTIFACTS = ROOT / "build" / "test-artifacts"
+TEMPERATURE = re.compile(r"^-?\d+°C$")
+WIND = re.compile(r"^\d+° \(\d+,\d+m/s\)$")
+
+
+def texts(tree: dict) -> list[str]:
+    return [tree["text"]] + [text for child in tree["children"] for text in texts(child)]
+
+
+def status_panels(tree: dict) -> list[str]:
+    return find_control(tree, cls="msctls_statusbar32")["parts"]
+
+
+@pytest.fixture
+def monitor(rig, install_dir, tmp_path):
+    """Starts the installed monitor with the settings given, its downloader set up as
+    installed (it looks for the window captioned Zorbit2)."""
+    shutil.copy2(ROOT / "downloader" / "gorlan.ini", install_dir)
+    started = []
+
+    def start(settings: str):
+        (install_dir / "zorbit2.ini").write_bytes(settings.replace("\n", "\r\n").encode("cp1250"))
+        started.append(rig.start(install_dir / "zorbit2.exe", cwd=install_dir))
+
+    yield start
+    for process in started:
+        rig.stop(process)
+    # The downloaders it started through the shell are no children of the rig's.
+    rig.stop_programs_under(tmp_path)
+
+
+def test_a_fresh_start_shows_the_sample_readings(rig, monitor, data_server):
+    monitor(f"[Obecne]\nServer={data_server.url('')}\n")
+
+    def showing_readings():
+        tree = window_tree(rig, "Zorbit2", wait=10)
+        shown = texts(tree) if tree else []
+        return tree if any(TEMPERATURE.match(text) for text in shown) else None
+
+    tree = rig.wait_until(showing_readings, timeout=30, interval=0.5)
+    assert tree is not None, "no readings shown"
+    shown = texts(tree)
+    assert "Praha-Ruzyně" in shown and any(WIND.match(text) for text in shown)
+    assert status_panels(tree)[2].startswith("Naměřeno v ")
+    # The stored thermometer's choice and the download after start: two requests.
+    assert data_server.requests().count("//online/praha.php") == 2
+    ARTIFACTS.mkdir(parents=True, exist_ok=True)
+    rig.screenshot(ARTIFACTS / "monitor-readings.png")
+
+
+def test_without_a_server_it_switches_servers_then_goes_offline(rig, monitor):
+    # The installed server list holds 127.0.0.1:8765 and 127.0.0.1:9, where nothing listens
+    # in the tests. A switch writes "Zkouším" and the next server, and the request it starts
+    # at once overwrites that with "Stahuji data z" and the same server.
+    monitor("[ZiskDat]\nTimeout=1\nTimeoutRetry=2\n[Obecne]\nServer=http://127.0.0.1:9/\n")
+    seen = []
+
+    def offline():
+        tree = window_tree(rig, "Zorbit2", wait=10)
+        if tree is None:
+            return None
+        seen.append(status_panels(tree)[2])
+        return tree if seen[-1] == "Nelze stáhnout požadovaná data." else None
+
+    tree = rig.wait_until(offline, timeout=40, interval=0.2)
+    assert tree is not None, f"no fallback; statuses seen: {seen}"
+    assert tree["text"] == "Zorbit2 [Offline]"
+    assert "Stahuji data z http://127.0.0.1:8765/..." in seen
