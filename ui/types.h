@@ -17,7 +17,6 @@ public:
 using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clDefault = 0xFF000000;  // the system's colour for the kind of control
 
@@ -35,7 +34,6 @@ struct TShiftState {
 // Virtual-key codes as the platform numbers them, so a peer passes keys through unchanged.
 using TKey = std::uint16_t;
 namespace keys {
-inline constexpr TKey Return = 0x0D;
 inline constexpr TKey F1 = 0x70;
 inline constexpr TKey F5 = 0x74;
 inline constexpr TKey F7 = 0x76;

@@ -21,8 +21,11 @@ def texts(tree: dict) -> list[str]:
     return [tree["text"]] + [text for child in tree["children"] for text in texts(child)]
 
 
-def status_panels(tree: dict) -> list[str]:
-    return find_control(tree, cls="msctls_statusbar32")["parts"]
+def status_panels(tree: dict | None) -> list[str]:
+    """The status bar's texts; none while the window found is not yet the shown form (the
+    application's hidden window carries the same title)."""
+    status_bar = find_control(tree, cls="msctls_statusbar32")
+    return status_bar["parts"] if status_bar else ["", "", ""]
 
 
 @pytest.fixture
@@ -70,13 +73,10 @@ def test_without_a_server_it_switches_servers_then_goes_offline(rig, monitor):
     seen = []
 
     def offline():
-        tree = window_tree(rig, "Zorbit2", wait=10)
-        if tree is None:
-            return None
-        seen.append(status_panels(tree)[2])
-        return tree if seen[-1] == "Nelze stáhnout požadovaná data." else None
+        seen.append(status_panels(window_tree(rig, "Zorbit2", wait=10))[2])
+        return seen[-1] == "Nelze stáhnout požadovaná data."
 
-    tree = rig.wait_until(offline, timeout=40, interval=0.2)
-    assert tree is not None, f"no fallback; statuses seen: {seen}"
-    assert tree["text"] == "Zorbit2 [Offline]"
+    assert rig.wait_until(offline, timeout=40, interval=0.2), f"no fallback; statuses: {seen}"
+    # A snapshot reads the caption before the status bar, so it may straddle the fallback.
+    assert window_tree(rig, "Zorbit2 [Offline]", wait=5) is not None
     assert "Stahuji data z http://127.0.0.1:8765/..." in seen

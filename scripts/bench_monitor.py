@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Monitor benchmarks: the resident memory after start-up against an empty window program,
+the CPU time of 60 s of idle ticking, and the size of zorbit2.exe. Prints figures and asserts
+nothing.
+
+    /usr/bin/python3 scripts/bench_monitor.py [--idle-seconds 60] [--build build/win64]
+
+The monitor runs online against the sample data server on loopback, with the readings shown
+and no request outstanding, so its one-second tick is all it does while measured.
+"""
+
+from __future__ import annotations
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "tests" / "system"))
+
+from data_server import DataServer  # noqa: E402
+from wine_rig import WineRig  # noqa: E402
+
+SIZE_GOAL = 500_000
+MEMORY_GOAL_RATIO = 1.5
+IDLE_GOAL_PERCENT = 0.5
+SETTLE_SECONDS = 10  # start-up, the two requests of the start and their deliveries
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def resident_kb(pid: int) -> int:
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1])
+    raise RuntimeError(f"no VmRSS for {pid}")
+
+
+def cpu_seconds(pid: int) -> float:
+    fields = Path(f"/proc/{pid}/stat").read_text().rpartition(")")[2].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime and stime
+
+
+def install(folder: Path, build: Path, server: str) -> None:
+    shutil.copy2(build / "monitor" / "zorbit2.exe", folder)
+    shutil.copy2(build / "downloader" / "gorlan.exe", folder)
+    shutil.copy2(ROOT / "downloader" / "gorlan.ini", folder)
+    shutil.copytree(ROOT / "Data", folder / "Data")
+    (folder / "zorbit2.ini").write_bytes(f"[Obecne]\r\nServer={server}\r\n".encode("cp1250"))
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--idle-seconds", type=int, default=60)
+    parser.add_argument("--build", type=Path, default=ROOT / "build" / "win64")
+    args = parser.parse_args()
+
+    with tempfile.TemporaryDirectory(prefix="zorbit-bench-") as work:
+        work = Path(work)
+        server = DataServer(work / "site")
+        folder = work / "Zorbit2"
+        folder.mkdir()
+        install(folder, args.build, server.url(""))
+        try:
+            with WineRig(args.build, work / "wine") as rig:
+                baseline = rig.start(args.build / "tools" / "empty_window" / "empty_window.exe")
+                monitor = rig.start(folder / "zorbit2.exe", cwd=folder)
+                time.sleep(SETTLE_SECONDS)
+                baseline_kb, monitor_kb = resident_kb(baseline.pid), resident_kb(monitor.pid)
+
+                before = cpu_seconds(monitor.pid)
+                time.sleep(args.idle_seconds)
+                idle_percent = 100 * (cpu_seconds(monitor.pid) - before) / args.idle_seconds
+        finally:
+            server.stop()
+
+    size = (args.build / "monitor" / "zorbit2.exe").stat().st_size
+    print(f"resident memory after start-up: {monitor_kb / 1024:.1f} MB against "
+          f"{baseline_kb / 1024:.1f} MB for an empty window program: ratio "
+          f"{monitor_kb / baseline_kb:.2f} (goal: at most {MEMORY_GOAL_RATIO})")
+    print(f"idle CPU over {args.idle_seconds} s: {idle_percent:.3f} % of one core "
+          f"(goal: under {IDLE_GOAL_PERCENT} %)")
+    print(f"zorbit2.exe: {size} bytes ({100 * size / SIZE_GOAL:.0f}% of the {SIZE_GOAL}-byte goal)")
+
+
+if __name__ == "__main__":
+    main()
