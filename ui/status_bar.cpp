@@ -34,19 +34,4 @@ void TStatusBar::SetPanelText(int index, std::string text) {
     changed(Property::Panels);
 }
 
-void TProgressBar::SetRange(int min, int max) {
-    if (min == min_ && max == max_) return;
-    min_ = min;
-    max_ = max;
-    changed(Property::Range);
-    SetPosition(position_);
-}
-
-void TProgressBar::SetPosition(int position) {
-    position = std::clamp(position, min_, std::max(min_, max_));
-    if (position == position_) return;
-    position_ = position;
-    changed(Property::Position);
-}
-
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/range_control.h"
 #include "ui/display.h"
 
 namespace ui {
@@ -31,21 +32,9 @@ private:
     std::vector<TStatusPanel> panels_;
 };
 
-class TProgressBar : public TControl {
+class TProgressBar : public TRangeControl {
 public:
-    using TControl::TControl;
-
-    int Min() const { return min_; }
-    int Max() const { return max_; }
-    void SetRange(int min, int max);
-    // Kept within the range, as the platform's bar keeps it.
-    int Position() const { return position_; }
-    void SetPosition(int position);
-
-private:
-    int min_ = 0;
-    int max_ = 100;
-    int position_ = 0;
+    using TRangeControl::TRangeControl;
 };
 
 }  // namespace ui

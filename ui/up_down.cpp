@@ -8,23 +8,6 @@
 
 namespace ui {
 
-void TUpDown::SetRange(int min, int max) {
-    if (min == min_ && max == max_) return;
-    min_ = min;
-    max_ = max;
-    changed(Property::Range);
-    SetPosition(position_);
-}
-
-void TUpDown::SetPosition(int position) {
-    position = std::clamp(position, min_, max_);
-    if (position != position_) {
-        position_ = position;
-        changed(Property::Position);
-    }
-    writeToAssociate();
-}
-
 void TUpDown::SetAssociate(TEdit* edit) {
     associate_ = edit;
     writeToAssociate();
@@ -32,14 +15,14 @@ void TUpDown::SetAssociate(TEdit* edit) {
 
 void TUpDown::writeToAssociate() {
     // The edit's own change rule decides whether its handler runs.
-    if (associate_) associate_->SetText(std::to_string(position_));
+    if (associate_) associate_->SetText(std::to_string(Position()));
 }
 
 void TUpDown::userStep(int step) {
     if (!takesUserInput()) return;
     const std::optional<int> shown =
         associate_ ? common::parseWholeNumber(associate_->Text()) : std::nullopt;
-    SetPosition(std::clamp(shown.value_or(position_), min_, max_) + step);
+    SetPosition(std::clamp(shown.value_or(Position()), Min(), std::max(Min(), Max())) + step);
 }
 
 }  // namespace ui

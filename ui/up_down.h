@@ -1,22 +1,17 @@
 // Arrows that step a number within limits and write it into their associated edit.
 #pragma once
 
-#include "ui/control.h"
+#include "ui/range_control.h"
 
 namespace ui {
 
 class TEdit;
 
-class TUpDown : public TControl {
+// The position is written into the associated edit as a decimal number.
+class TUpDown : public TRangeControl {
 public:
-    using TControl::TControl;
+    using TRangeControl::TRangeControl;
 
-    int Min() const { return min_; }
-    int Max() const { return max_; }
-    void SetRange(int min, int max);
-    // Kept within the limits; written into the associated edit as a decimal number.
-    int Position() const { return position_; }
-    void SetPosition(int position);
     TEdit* Associate() const { return associate_; }
     void SetAssociate(TEdit* edit);
 
@@ -25,13 +20,13 @@ public:
     void userClickUp() { userStep(1); }
     void userClickDown() { userStep(-1); }
 
+protected:
+    void positionSet() override { writeToAssociate(); }
+
 private:
     void userStep(int step);
     void writeToAssociate();
 
-    int min_ = 0;
-    int max_ = 100;
-    int position_ = 0;
     TEdit* associate_ = nullptr;
 };
 
