@@ -1,6 +1,5 @@
 #include "ui/status_bar.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
