@@ -8,6 +8,8 @@ void TLabel::SetAlignment(TAlignment alignment) {
 
 void TLabel::SetWordWrap(bool wordWrap) { update(wordWrap_, wordWrap, Property::Appearance); }
 
+void TLabel::SetAutoSize(bool autoSize) { update(autoSize_, autoSize, Property::Appearance); }
+
 void TPanel::SetBevels(TBevelCut inner, TBevelCut outer) {
     if (inner == bevelInner_ && outer == bevelOuter_) return;
     bevelInner_ = inner;

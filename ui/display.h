@@ -19,10 +19,15 @@ public:
     void SetAlignment(TAlignment alignment);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wordWrap);
+    // A label that is not word-wrapped fits its width and height to its text on screen;
+    // its design bounds keep the place it grows from.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
 
 private:
     TAlignment alignment_ = TAlignment::LeftJustify;
     bool wordWrap_ = false;
+    bool autoSize_ = true;
 };
 
 class TPanel : public TControl {

@@ -88,6 +88,10 @@ def test_controls_show_the_layers_state_in_czech(demo, tmp_path):
     for control, design in [(edit, [8, 8, 200, 21]), (receiver, [8, 220, 213, 21]),
                             (group_label, [10, 24, 200, 17])]:
         assert control["bounds"] == pytest.approx([v * scale for v in design], abs=1)
+    # An auto-sized label stays at its place and takes the size of its text.
+    ticks = next(node for node in tree["children"] if node["text"].startswith("Tiků: "))
+    assert ticks["bounds"][:2] == pytest.approx([240 * scale, 8 * scale], abs=1)
+    assert 0 < ticks["bounds"][2] < 210 * scale and 0 < ticks["bounds"][3] <= 17 * scale
     assert demo.rig.screenshot(tmp_path / "ui_demo.png").stat().st_size > 0
 
 

@@ -100,6 +100,8 @@ void TDemo::createControls() {
     GroupBox1.SetCaption(" Zdrojová data ");
     putOn(Label5, GroupBox1, 10, 24, 200, 17);
     Label5.SetCaption("Uvnitř skupiny");
+    // Keeps its design bounds; the labels above fit their texts.
+    Label5.SetAutoSize(false);
 
     putOn(Pocasi, *this, 8, 220, 213, 21);
     Pocasi.SetText("Pocasi");

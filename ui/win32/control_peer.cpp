@@ -9,6 +9,7 @@
 #include "ui/win32/fonts.h"
 #include "ui/win32/guarded.h"
 #include "ui/win32/mouse_input.h"
+#include "ui/win32/tooltips.h"
 #include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
@@ -60,6 +61,7 @@ void ControlPeer::adopt(HWND window) {
     window_.reset(window);
     SetPropW(window, kPeerProperty, this);
     changed(Property::Appearance);
+    if (!control_.Hint().empty()) changed(Property::Hint);
 }
 
 void ControlPeer::apply(Property property) {
@@ -79,6 +81,10 @@ void ControlPeer::apply(Property property) {
             break;
         case Property::Caption:
             SetWindowTextW(window, wideFromUtf8(control_.Caption()).c_str());
+            break;
+        case Property::Hint:
+            if (Tooltips* tips = Tooltips::of(control_))
+                tips->setForWindow(window, wideFromUtf8(control_.Hint()));
             break;
         case Property::Appearance:
             font_ = createFont(control_.Font());

@@ -57,6 +57,7 @@ FormPeer::FormPeer(TForm& form) : ContainerPeer(form), form_(form) {
                                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window) throw std::runtime_error("The form's window could not be created");
     adopt(window);
+    tooltips_.emplace(window);
     changed(Property::Window);
     reportBounds();
 }

@@ -2,8 +2,11 @@
 // the close box, painting, moving and sizing, minimising, and the menu's shortcuts.
 #pragma once
 
+#include <optional>
+
 #include "ui/form.h"
 #include "ui/win32/container_peer.h"
+#include "ui/win32/tooltips.h"
 
 namespace ui::win32 {
 
@@ -17,6 +20,8 @@ public:
     // A key pressed in one of our forms that is the shortcut of a menu item of that form: the
     // item is clicked and the key goes no further.
     static bool deliverShortCut(const MSG& message);
+
+    Tooltips& tooltips() { return *tooltips_; }
 
 private:
     std::optional<LRESULT> message(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -32,6 +37,7 @@ private:
     bool isMainForm() const;
 
     TForm& form_;
+    std::optional<Tooltips> tooltips_;
 };
 
 }  // namespace ui::win32

@@ -1,4 +1,4 @@
-// Controls without a window of their own (the pie, the paint box, the picture): their
+// Controls without a window of their own (the paint box, the picture): their
 // container draws them and passes them the mouse, so they show its background around them.
 #pragma once
 
@@ -25,18 +25,10 @@ public:
 
 private:
     void invalidate(const RECT& area) const;
+    void showHint() const;
 
     TControl& control_;
     RECT shown_;
-};
-
-class PiePeer final : public GraphicPeer {
-public:
-    explicit PiePeer(TPie& pie) : GraphicPeer(pie), pie_(pie) {}
-    void paint(HDC dc) override;
-
-private:
-    TPie& pie_;
 };
 
 // The layer's handler does the drawing; the peer only says when.

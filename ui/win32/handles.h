@@ -34,6 +34,7 @@ using UniqueFont = common::UniqueHandle<HFONT, GdiTraits<HFONT>>;
 using UniqueBrush = common::UniqueHandle<HBRUSH, GdiTraits<HBRUSH>>;
 using UniquePen = common::UniqueHandle<HPEN, GdiTraits<HPEN>>;
 using UniqueBitmap = common::UniqueHandle<HBITMAP, GdiTraits<HBITMAP>>;
+using UniqueRegion = common::UniqueHandle<HRGN, GdiTraits<HRGN>>;
 
 struct DcTraits {
     static HDC invalid() { return nullptr; }

@@ -1,6 +1,10 @@
 #include "ui/win32/label_peer.h"
 
+#include <string>
+
+#include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
+#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -36,6 +40,29 @@ void LabelPeer::apply(Property property) {
         brush_.reset(color == clDefault ? nullptr : CreateSolidBrush(static_cast<COLORREF>(color)));
     }
     ControlPeer::apply(property);
+    if (property == Property::Appearance || property == Property::Caption ||
+        property == Property::Bounds)
+        fitToText();
+}
+
+void LabelPeer::fitToText() const {
+    if (!label_.AutoSize() || label_.WordWrap()) return;
+    const std::wstring text = wideFromUtf8(label_.Caption());
+    RECT needed{0, 0, 0, 0};
+    const HDC dc = GetDC(handle());
+    {
+        const Selection selected(dc, font());
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                  DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    ReleaseDC(handle(), dc);
+    const RECT design = scaledRect(label_.Left(), label_.Top(), label_.Width(), label_.Height());
+    int left = design.left;
+    if (label_.Alignment() == TAlignment::RightJustify) left = design.right - needed.right;
+    if (label_.Alignment() == TAlignment::Center)
+        left = (design.left + design.right - needed.right) / 2;
+    SetWindowPos(handle(), nullptr, left, design.top, needed.right, needed.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HBRUSH LabelPeer::colors(HDC dc) {

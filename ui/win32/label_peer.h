@@ -15,6 +15,9 @@ public:
 
 private:
     void apply(Property property) override;
+    // Auto-sized labels take the size of their text in their font, growing from their place
+    // as the alignment says.
+    void fitToText() const;
     TLabel& label_;
     UniqueBrush brush_;
 };

@@ -23,6 +23,7 @@
 #include "ui/win32/label_peer.h"
 #include "ui/win32/menu_peer.h"
 #include "ui/win32/panel_peers.h"
+#include "ui/win32/pie_peer.h"
 #include "ui/win32/receiver_peer.h"
 #include "ui/win32/status_bar_peers.h"
 #include "ui/win32/tray_icon_peer.h"
