@@ -131,6 +131,30 @@ def sign(update_key):
     return write
 
 
+# --- the monitor's tests ------------------------------------------------------------------
+
+@pytest.fixture
+def monitor(rig, install_dir, tmp_path):
+    """Starts the installed monitor with the settings given, its downloader set up as
+    installed (it looks for the window captioned Zorbit2)."""
+    shutil.copy2(ROOT / "downloader" / "gorlan.ini", install_dir)
+    started = []
+
+    def start(settings: str | None, env: dict[str, str] | None = None):
+        """With settings None, the monitor starts with the settings file as it stands."""
+        if settings is not None:
+            (install_dir / "zorbit2.ini").write_bytes(
+                settings.replace("\n", "\r\n").encode("cp1250"))
+        started.append(rig.start(install_dir / "zorbit2.exe", cwd=install_dir, env=env))
+        return started[-1]
+
+    yield start
+    for process in started:
+        rig.stop(process)
+    # The downloaders it started through the shell are no children of the rig's.
+    rig.stop_programs_under(tmp_path)
+
+
 # --- the table of downloaded files the programs' check must tell apart -------------------
 
 from verification_cases import unknown_key  # noqa: E402

@@ -59,3 +59,10 @@ def message_box(rig, caption: str, press: str | None = None, wait: float = 5.0) 
     if result.returncode == _NOT_FOUND and result.stdout.strip():
         raise ProbeError(f"no button {press!r} in {result.stdout.strip()}")
     return json.loads(result.stdout) if result.returncode == 0 else None
+
+
+def restart_shell(rig, icon_owner: str, icon_id: int) -> bool:
+    """Does to a program what a restarting shell does: its tray icon is forgotten and the new
+    shell's "TaskbarCreated" goes to every top-level window. False when the notification area
+    held no icon `icon_id` of the window `icon_owner` (a handle as the probe prints it)."""
+    return _run(rig, "shell-restart", icon_owner, str(icon_id)).returncode == 0

@@ -5,9 +5,6 @@ falls back to offline mode."""
 from __future__ import annotations
 
 import re
-import shutil
-
-import pytest
 
 from conftest import ROOT
 from probe_client import find_control, window_tree
@@ -26,24 +23,6 @@ def status_panels(tree: dict | None) -> list[str]:
     application's hidden window carries the same title)."""
     status_bar = find_control(tree, cls="msctls_statusbar32")
     return status_bar["parts"] if status_bar else ["", "", ""]
-
-
-@pytest.fixture
-def monitor(rig, install_dir, tmp_path):
-    """Starts the installed monitor with the settings given, its downloader set up as
-    installed (it looks for the window captioned Zorbit2)."""
-    shutil.copy2(ROOT / "downloader" / "gorlan.ini", install_dir)
-    started = []
-
-    def start(settings: str):
-        (install_dir / "zorbit2.ini").write_bytes(settings.replace("\n", "\r\n").encode("cp1250"))
-        started.append(rig.start(install_dir / "zorbit2.exe", cwd=install_dir))
-
-    yield start
-    for process in started:
-        rig.stop(process)
-    # The downloaders it started through the shell are no children of the rig's.
-    rig.stop_programs_under(tmp_path)
 
 
 def test_a_fresh_start_shows_the_sample_readings(rig, monitor, data_server):

@@ -3,7 +3,10 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <optional>
@@ -14,6 +17,7 @@
 #include "json_writer.h"
 #include "message_box.h"
 #include "report_json.h"
+#include "shell_restart.h"
 #include "top_level.h"
 #include "ui/win32/wide_text.h"
 #include "window_query.h"
@@ -29,7 +33,8 @@ constexpr double kLongestWait = 3600.0;
 constexpr char kUsageText[] =
     "usage: probe windows\n"
     "       probe tree <caption-prefix> [--wait SECONDS]\n"
-    "       probe msgbox <caption> [--press <button-text>] [--wait SECONDS]\n";
+    "       probe msgbox <caption> [--press <button-text>] [--wait SECONDS]\n"
+    "       probe shell-restart <icon-owner-hwnd> <icon-id>\n";
 
 struct Arguments {
     std::wstring command;
@@ -45,6 +50,23 @@ std::optional<double> parseSeconds(const std::wstring& text) {
         value > kLongestWait) {
         return std::nullopt;
     }
+    return value;
+}
+
+std::optional<std::size_t> operandCount(std::wstring_view command) {
+    if (command == L"windows") return 0;
+    if (command == L"tree" || command == L"msgbox") return 1;
+    if (command == L"shell-restart") return 2;
+    return std::nullopt;
+}
+
+// Whole numbers as the probe prints them: handles in hexadecimal with 0x, identifiers in decimal.
+std::optional<std::uint64_t> parseNumber(const std::wstring& text) {
+    wchar_t* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::wcstoull(text.c_str(), &end, 0);
+    if (text.empty() || text.front() == L'-' || end != text.c_str() + text.size() || errno != 0)
+        return std::nullopt;
     return value;
 }
 
@@ -66,9 +88,7 @@ std::optional<Arguments> parse(int argc, wchar_t** argv) {
             args.operands.emplace_back(arg);
         }
     }
-    std::size_t wanted = args.command == L"windows" ? 0 : 1;
-    bool known = args.command == L"windows" || args.command == L"tree" || args.command == L"msgbox";
-    if (!known || args.operands.size() != wanted) return std::nullopt;
+    if (operandCount(args.command) != args.operands.size()) return std::nullopt;
     return args;
 }
 
@@ -105,7 +125,8 @@ int handleMessageBox(const std::wstring& wanted, const std::optional<std::wstrin
                      double wait) {
     auto box = waitForMessageBox(wanted, wait);
     if (!box) {
-        printLine(stderr, "probe: no message box captioned \"" + ui::win32::utf8FromWide(wanted) + "\"");
+        printLine(stderr,
+                  "probe: no message box captioned \"" + ui::win32::utf8FromWide(wanted) + "\"");
         return kNotFound;
     }
     const MessageBoxButton* button = buttonText ? findButton(*box, *buttonText) : nullptr;
@@ -114,7 +135,23 @@ int handleMessageBox(const std::wstring& wanted, const std::optional<std::wstrin
     writeMessageBox(json, *box, button, closed);
     printLine(stdout, json.text());
     if (buttonText && button == nullptr) {
-        printLine(stderr, "probe: the box has no button \"" + ui::win32::utf8FromWide(*buttonText) + "\"");
+        printLine(stderr,
+                  "probe: the box has no button \"" + ui::win32::utf8FromWide(*buttonText) + "\"");
+        return kNotFound;
+    }
+    return kFound;
+}
+
+int restartShell(const std::wstring& ownerText, const std::wstring& iconIdText) {
+    const auto owner = parseNumber(ownerText);
+    const auto iconId = parseNumber(iconIdText);
+    if (!owner || !iconId || *iconId > UINT_MAX) {
+        std::fputs(kUsageText, stderr);
+        return kUsage;
+    }
+    if (!restartShellFor(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(*owner)),
+                         static_cast<UINT>(*iconId))) {
+        printLine(stderr, "probe: the notification area holds no such icon");
         return kNotFound;
     }
     return kFound;
@@ -136,5 +173,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (args->command == L"windows") return listWindows();
     if (args->command == L"tree") return printTree(args->operands[0], args->wait);
+    if (args->command == L"shell-restart")
+        return restartShell(args->operands[0], args->operands[1]);
     return handleMessageBox(args->operands[0], args->press, args->wait);
 }

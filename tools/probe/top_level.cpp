@@ -33,8 +33,11 @@ TopLevelSummary summarize(HWND window) {
     TopLevelSummary summary;
     summary.hwnd = window;
     summary.className = className(window);
-    summary.caption = caption(window);
     summary.visible = IsWindowVisible(window) != FALSE;
+    summary.caption = caption(window);
+    // Another process's tooltip keeps no caption the system could hand out: its text answers
+    // only WM_GETTEXT. Hidden windows are not asked, so idle helper windows cost nothing.
+    if (summary.caption.empty() && summary.visible) summary.caption = controlText(window);
     GetWindowThreadProcessId(window, &summary.processId);
     return summary;
 }

@@ -10,6 +10,7 @@
 struct TopLevelSummary {
     HWND hwnd{};
     std::wstring className;
+    // For a visible window without a title, the text it answers WM_GETTEXT with (a tooltip's).
     std::wstring caption;
     bool visible = false;
     DWORD processId = 0;

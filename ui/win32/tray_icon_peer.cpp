@@ -26,6 +26,12 @@ void copyTip(const std::wstring& hint, wchar_t (&tip)[Size]) {
     tip[length] = L'\0';
 }
 
+// The same number in every process: the shell announces itself with it when it (re)starts.
+UINT taskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
 }  // namespace
 
 TrayIconPeer::TrayIconPeer(TTrayIcon& tray, IconArtwork artwork)
@@ -72,6 +78,14 @@ void TrayIconPeer::changed(Property) {
     }
 }
 
+// A restarted shell has forgotten the icon, and one that came up after us never had it. A
+// needless announcement finds the icon in place: the add fails and nothing changes.
+void TrayIconPeer::shellStarted() {
+    if (!tray_.Visible()) return;
+    NOTIFYICONDATAW data = describe();
+    if (Shell_NotifyIconW(NIM_ADD, &data)) shown_ = true;
+}
+
 void TrayIconPeer::notified(UINT mouseMessage) {
     if (mouseMessage == WM_RBUTTONUP) showPopupMenu();
     if (mouseMessage == WM_LBUTTONDBLCLK) tray_.userDblClick();
@@ -96,6 +110,10 @@ LRESULT CALLBACK TrayIconPeer::procedure(HWND window, UINT message, WPARAM wPara
         auto* self = reinterpret_cast<TrayIconPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (self && message == kTrayMessage && wParam == kIconId) {
             self->notified(LOWORD(lParam));
+            return 0;
+        }
+        if (self && message != 0 && message == taskbarCreatedMessage()) {
+            self->shellStarted();
             return 0;
         }
         return DefWindowProcW(window, message, wParam, lParam);

@@ -1,5 +1,5 @@
 // The tray icon through the shell's notification area: its picture and hint, its pop-up
-// menu on the right button, its double click.
+// menu on the right button, its double click; it comes back when the shell restarts.
 #pragma once
 
 #include <windows.h>
@@ -23,6 +23,7 @@ public:
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void shellStarted();
     void notified(UINT mouseMessage);
     void showPopupMenu();
     // The shell's record of the icon as the tray icon now stands.
