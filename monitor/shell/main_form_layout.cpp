@@ -59,11 +59,11 @@ void TMain::createControls() {
 
     put(GroupBox2, Panel1, {2, 0, 100, 85}, " Aktualizace ");
     put(Label1, GroupBox2, {6, 19, 40, 13}, "Zorbit");
-    putNumber(Edit1, UpDown1, GroupBox2, {48, 15, 33, 21}, 0, 999, 30);
+    putNumber(Edit1, UpDown1, GroupBox2, {54, 15, 27, 21}, 0, 999, 30);
     put(Label2, GroupBox2, {6, 41, 40, 13}, "Počasí");
-    putNumber(Edit4, UpDown3, GroupBox2, {48, 37, 33, 21}, 0, 100, 30);
+    putNumber(Edit4, UpDown3, GroupBox2, {54, 37, 27, 21}, 0, 100, 30);
     put(Label3, GroupBox2, {6, 63, 40, 13}, "WebCam");
-    putNumber(Edit5, UpDown4, GroupBox2, {48, 59, 33, 21}, 0, 100, 30);
+    putNumber(Edit5, UpDown4, GroupBox2, {54, 59, 27, 21}, 0, 100, 30);
 
     put(GroupBox3, Panel1, {104, 0, 162, 43}, " Zdrojová data ");
     put(ComboBox1, GroupBox3, {5, 16, 74, 21});
@@ -76,6 +76,8 @@ void TMain::createControls() {
     put(SpeedButton2, Panel1, {104, 65, 162, 21}, "Aktualizovat", "Aktualizuje počasí/WebCam");
     SpeedButton2.SetFlat(true);
 
+    // The labels fit their texts; a value sits far enough right of its caption for the
+    // wider fonts some systems substitute.
     put(Panel2, Panel1, {267, 0, 184, 87});
     Panel2.SetColor(ui::clWhite);
     put(Image, Panel2, {2, 3, 34, 81}, {}, "Je -- °C");
@@ -84,9 +86,9 @@ void TMain::createControls() {
     put(Label5, Panel2, {40, 25, 72, 13}, "Vítr fouká v úhlu");
     put(Label13, Panel2, {40, 37, 72, 13}, "neznámém");
     put(Label16, Panel2, {40, 49, 52, 13}, "Oblačnost:");
-    put(Label18, Panel2, {92, 49, 20, 13}, "Neznámá");
+    put(Label18, Panel2, {104, 49, 76, 13}, "Neznámá");
     put(Label7, Panel2, {40, 61, 96, 13}, "Aktualizováno před");
-    put(Label6, Panel2, {138, 61, 40, 13}, "0");
+    put(Label6, Panel2, {154, 61, 28, 13}, "0");
     put(Label15, Panel2, {40, 73, 140, 13}, kNeverStarted);
     put(Pie1, Panel2, {112, 0, 70, 70});
     Pie1.SetColor(15790320);

@@ -7,22 +7,12 @@ from __future__ import annotations
 import re
 
 from conftest import ROOT
-from probe_client import find_control, window_tree
+from monitor_window import status_panels, texts
+from probe_client import window_tree
 
 ARTIFACTS = ROOT / "build" / "test-artifacts"
 TEMPERATURE = re.compile(r"^-?\d+°C$")
 WIND = re.compile(r"^\d+° \(\d+,\d+m/s\)$")
-
-
-def texts(tree: dict) -> list[str]:
-    return [tree["text"]] + [text for child in tree["children"] for text in texts(child)]
-
-
-def status_panels(tree: dict | None) -> list[str]:
-    """The status bar's texts; none while the window found is not yet the shown form (the
-    application's hidden window carries the same title)."""
-    status_bar = find_control(tree, cls="msctls_statusbar32")
-    return status_bar["parts"] if status_bar else ["", "", ""]
 
 
 def test_a_fresh_start_shows_the_sample_readings(rig, monitor, data_server):

@@ -9,6 +9,7 @@ import re
 import pytest
 
 from conftest import ROOT
+from monitor_window import tooltips, visible_windows
 from probe_client import find_control, restart_shell, top_level_windows, window_tree
 
 ARTIFACTS = ROOT / "build" / "test-artifacts"
@@ -34,14 +35,6 @@ def point_at(rig, icon: str, *actions: str) -> None:
     left, top, width, height = tray_icons(rig)[icon]["bounds"]
     rig.xdotool("mousemove", "--window", tray, str(left + width // 2), str(top + height // 2),
                 *actions)
-
-
-def visible_windows(rig, cls: str) -> list[dict]:
-    return [w for w in top_level_windows(rig) if w["class"] == cls and w["visible"]]
-
-
-def tooltips(rig) -> list[str]:
-    return [w["text"] for w in visible_windows(rig, "tooltips_class32") if w["text"]]
 
 
 def hint_of(rig, icon: str) -> str | None:

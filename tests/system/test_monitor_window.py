@@ -1,0 +1,137 @@
+"""The monitor's window as a user works it: hints on the controls, settings saved from the
+menu and found again after a restart, the station's page opened from the status bar, and
+Czech letters intact whatever the system's language."""
+
+from __future__ import annotations
+
+import re
+import stat
+from pathlib import Path
+
+import pytest
+
+from monitor_window import control, point_at, shown_form, status_panels, texts, tooltips
+from probe_client import message_box
+
+STATION = "Praha-Ruzyně"
+TEMPERATURE = re.compile(r"^-?\d+°C$")
+ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+
+
+def readings_shown(rig):
+    """The form once it shows a reading's temperature."""
+    def reading():
+        form = shown_form(rig)
+        return form if form and any(TEMPERATURE.match(t) for t in texts(form)) else None
+    return rig.wait_until(reading, timeout=30, interval=0.5)
+
+
+@pytest.mark.parametrize("name, hint", [
+    ("Aktualizovat", "Aktualizuje počasí/WebCam"),  # a button, a window of its own
+    (None, "Je -- °C"),  # the thermometer picture, drawn by its panel
+])
+def test_a_control_shows_its_hint_while_the_pointer_rests_on_it(rig, monitor, data_server,
+                                                                 name, hint):
+    monitor(f"[Obecne]\nServer={data_server.url('')}\n")
+    form = readings_shown(rig)
+    assert form is not None, "no readings shown"
+    if name:
+        point_at(rig, form, control(form, text=name))
+    else:
+        # The picture stands left of the readings' first caption.
+        point_at(rig, form, control(form, text="Aktuální teplota"), -20, 40)
+    shown = rig.wait_until(lambda: tooltips(rig), timeout=10, interval=0.3)
+    assert shown == [hint]
+
+
+def save_from_the_menu(rig) -> None:
+    """Program > Uložit nastavení by keyboard (the item is second from the end, the menu
+    wraps), then Yes to the question."""
+    for key in ("F10", "Down", "Up", "Up", "Return"):
+        rig.xdotool("key", key)
+    answered = message_box(rig, "Potvrzení", press="Ano", wait=10)
+    assert answered and answered["text"] == "Opravdu si přejete uložit nastavení programu?"
+
+
+SAVED_ORDER = [
+    "[Main]", "TepInt", "PocInt", "WCmInt", "OnLineTep", "PocWebCam",
+    "[ZiskDat]", "Gorlan", "Timeout", "TimeoutRetry", "WCObnov",
+    "[Obecne]", "Offline", "SaveExit", "StartTep", "NeaktPWC", "StartMin", "Server", "CheckVer",
+    "[TinyTep]", "Alpha", "OpOver", "AOT",
+]
+
+
+def saved_settings(path) -> list[tuple[str, str]] | None:
+    if not path.exists():
+        return None
+    lines = [line for line in path.read_bytes().decode("cp1250").split("\r\n") if line]
+    pairs = [tuple(line.split("=", 1)) if "=" in line else (line, "") for line in lines]
+    return pairs if len(pairs) == len(SAVED_ORDER) else None
+
+
+def test_settings_saved_from_the_menu_come_back_after_a_restart(rig, monitor, data_server,
+                                                                  install_dir):
+    process = monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
+    form = readings_shown(rig)
+    assert form is not None, "no readings shown"
+    # The user picks the third thermometer and sets the readings interval to 45 minutes; the
+    # menu keys go to the window from the interval's box.
+    point_at(rig, form, control(form, cls="ComboBox", text=STATION), None, None, "click", "1")
+    rig.xdotool("key", "Down", "Down", "Return")
+    assert rig.wait_until(lambda: "//online/snezka.php" in data_server.requests(), timeout=30)
+    point_at(rig, form, control(form, cls="Edit", within=" Aktualizace "), None, None, "click", "1")
+    rig.xdotool("key", "End", "BackSpace", "BackSpace", "BackSpace")
+    rig.xdotool("type", "45")
+
+    (install_dir / "zorbit2.ini").unlink()
+    save_from_the_menu(rig)
+    saved = rig.wait_until(lambda: saved_settings(install_dir / "zorbit2.ini"), timeout=10)
+    assert saved, "no settings file written"
+    assert [key for key, _ in saved] == SAVED_ORDER
+    values = dict(saved)
+    assert (values["TepInt"], values["OnLineTep"], values["Server"]) == (
+        "45", "2", data_server.url(""))
+
+    rig.stop(process)
+    monitor(None)
+    def restored():
+        form = shown_form(rig)
+        return form if form and "Sněžka" in texts(form) else None
+    form = rig.wait_until(restored, timeout=30, interval=0.5)
+    assert form is not None, "the chosen thermometer did not come back"
+    assert control(form, cls="Edit", within=" Aktualizace ")["text"] == "45"
+
+
+def test_a_click_on_the_station_text_opens_its_page_in_the_browser(rig, monitor, data_server,
+                                                                    tmp_path):
+    opened = tmp_path / "opened.txt"
+    browser = tmp_path / "browser.sh"
+    browser.write_text(f'#!/bin/sh\nprintf "%s\\n" "$@" >> {opened}\n')
+    browser.chmod(browser.stat().st_mode | stat.S_IEXEC)
+    result = rig.run(Path("reg"), "add", r"HKCU\Software\Wine\WineBrowser", "/v", "Browsers",
+                          "/d", str(browser), "/f")
+    assert result.returncode == 0, result.stderr
+    monitor(f"[Obecne]\nServer={data_server.url('')}\n")
+    form = readings_shown(rig)
+    assert form is not None, "no readings shown"
+    assert status_panels(form)[2].startswith("Naměřeno v ")
+
+    status_bar = control(form, cls="msctls_statusbar32")
+    point_at(rig, form, status_bar, 300, None, "click", "1")
+    assert rig.wait_until(lambda: opened.exists() and opened.read_text(), timeout=20)
+    assert opened.read_text().split() == [data_server.url("index.php?zorbit;praha")]
+
+
+def test_czech_letters_arrive_intact_under_an_english_system(rig, monitor, data_server):
+    # The console's code page tells the system's language: 852 is the Czech one.
+    code_page = rig.run(Path("cmd"), "/c", "chcp", env=ENGLISH).stdout
+    assert re.search(r"\d+", code_page) and "852" not in code_page, code_page
+    monitor(f"[Obecne]\nServer={data_server.url('')}\n", env=ENGLISH)
+    form = readings_shown(rig)
+    assert form is not None, "no readings shown"
+    # Each of these came in the delivered text: the station on the update button, the
+    # forecast line, the station text in the status bar.
+    assert control(form, cls="Button", text=STATION)
+    forecast = [t for t in texts(form) if t.startswith("Zítra ")]
+    assert forecast and re.search(r", teploty -?\d+ až -?\d+ °C\.$", forecast[0]), forecast
+    assert status_panels(form)[2].startswith("Naměřeno v ")
