@@ -140,6 +140,34 @@ TEST_F(Gorlan, TextJobDeliversIntoTheFirstMatchingMonitor) {
     EXPECT_EQ(http.requests[0].proxy.mode, sys::HttpProxy::Mode::Direct);
 }
 
+TEST_F(Gorlan, TheReceiverIsFoundByTheTextTheSystemKeepsAndConfirmedByAsking) {
+    files.writeFile(kIni, "[Main]\r\nProgram=Zorbit2\r\n");
+    http.answer(kReadings, 200, kRecord);
+    const sys::WindowId window = windows.addTopLevel("Zorbit2");
+    for (int k = 0; k < 20; ++k) windows.addChild(window, "Popisek");
+    // An edit created as "Pocasi" that has shown other texts since, and one that keeps its
+    // text to itself, before the receiver whose text the system keeps.
+    windows.addChild(window, "Zataženo", "Pocasi");
+    windows.addChild(window, "Pocasi", "");
+    const sys::WindowId receiver = windows.addChild(window, "Pocasi");
+
+    run({kReadings});
+
+    ASSERT_EQ(windows.received.size(), 1u);
+    EXPECT_EQ(windows.received[0].first, receiver);
+    // The window's caption, the stale edit and the receiver: none of the other controls.
+    EXPECT_EQ(windows.textRequests, 3);
+
+    // Without a receiver of the system's kind, every control is asked, in order.
+    windows = sys::fake::FakeWindows{};
+    const sys::WindowId only = windows.addTopLevel("Zorbit2");
+    windows.addChild(only, "Popisek");
+    const sys::WindowId plainEdit = windows.addChild(only, "Pocasi", "");
+    run({kReadings});
+    ASSERT_EQ(windows.received.size(), 1u);
+    EXPECT_EQ(windows.received[0].first, plainEdit);
+}
+
 TEST_F(Gorlan, ABusyControlLosesTheDocumentQuietly) {
     files.writeFile(kIni, "[Main]\r\nProgram=Zorbit2\r\n");
     addMonitor("Zorbit2", "Pocasi ");

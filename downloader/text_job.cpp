@@ -1,5 +1,6 @@
 // Text jobs: one document fetched and handed to the monitor's window, a file or the clipboard.
 #include <string>
+#include <vector>
 
 #include "common/cp1250.h"
 #include "common/path_rules.h"
@@ -50,11 +51,21 @@ void TMain::deliverToWindow(sys::WindowId window, const std::string& document) {
     if (document.size() > kLargestWindowDelivery) return;
     // A control that does not show its resting text is still busy with the previous
     // delivery: this document is lost, and the monitor's time-out asks again.
-    for (const sys::WindowId control : services_.windows.descendants(window)) {
-        if (common::equalsIgnoringCase(services_.windows.text(control), settings_.edit)) {
-            services_.windows.setTextBytes(control, document);
-            return;
-        }
+    const std::vector<sys::WindowId> controls = services_.windows.descendants(window);
+    const auto resting = [&](sys::WindowId control) {
+        return common::equalsIgnoringCase(services_.windows.text(control), settings_.edit);
+    };
+    // Asking a control for its text waits for the monitor's thread, for each of its many
+    // controls; the text the system keeps answers at once and finds a receiver that leaves
+    // its text to the system. An edit keeps its own, so every control is asked after all
+    // when that finds none, and a kept text counts only when the control confirms it.
+    for (const sys::WindowId control : controls) {
+        if (common::equalsIgnoringCase(services_.windows.storedText(control), settings_.edit) &&
+            resting(control))
+            return services_.windows.setTextBytes(control, document);
+    }
+    for (const sys::WindowId control : controls) {
+        if (resting(control)) return services_.windows.setTextBytes(control, document);
     }
 }
 

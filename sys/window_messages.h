@@ -21,6 +21,10 @@ public:
     // A window's text (UTF-8), at most 254 characters; read with a bounded wait, so that a
     // window whose thread does not answer reads as empty.
     virtual std::string text(WindowId window) = 0;
+    // The text the system keeps for the window, read without asking the window's thread:
+    // quick, and right for windows that leave their text to the system, but empty or out of
+    // date for controls that keep it themselves, such as edits.
+    virtual std::string storedText(WindowId window) = 0;
     // Sets the text to these bytes through the ANSI message, waiting until the window's
     // thread has handled it.
     virtual void setTextBytes(WindowId window, std::string_view bytes) = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,9 +20,12 @@ public:
         texts_[id] = std::move(caption);
         return id;
     }
-    WindowId addChild(WindowId parent, std::string text) {
+    // A control whose text the system keeps, unless `stored` says what the system has instead.
+    WindowId addChild(WindowId parent, std::string text,
+                      std::optional<std::string> stored = std::nullopt) {
         const WindowId id = nextId_++;
         children_[parent].push_back(id);
+        stored_[id] = stored.value_or(text);
         texts_[id] = std::move(text);
         return id;
     }
@@ -35,18 +39,27 @@ public:
         }
         return all;
     }
-    std::string text(WindowId window) override { return texts_[window]; }
+    std::string text(WindowId window) override {
+        ++textRequests;
+        return texts_[window];
+    }
+    std::string storedText(WindowId window) override {
+        return stored_.contains(window) ? stored_[window] : texts_[window];
+    }
     void setTextBytes(WindowId window, std::string_view bytes) override {
         received.emplace_back(window, std::string(bytes));
     }
 
     std::vector<std::pair<WindowId, std::string>> received;
+    // How often a window's thread was asked for its text.
+    int textRequests = 0;
 
 private:
     WindowId nextId_ = 1;
     std::vector<WindowId> topLevel_;
     std::map<WindowId, std::vector<WindowId>> children_;
     std::map<WindowId, std::string> texts_;
+    std::map<WindowId, std::string> stored_;
 };
 
 }  // namespace sys::fake

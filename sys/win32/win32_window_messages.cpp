@@ -44,6 +44,13 @@ class WindowCollector {
     std::exception_ptr failure_;
 };
 
+using TextBuffer = std::array<wchar_t, kTextLimit + 1>;
+
+// Whatever the window wrote, the text ends at the limit.
+std::string textIn(const TextBuffer& buffer) {
+    return ui::win32::utf8FromWide({buffer.data(), wcsnlen(buffer.data(), kTextLimit - 1)});
+}
+
 bool isTopLevel(HWND window) { return GetAncestor(window, GA_PARENT) == GetDesktopWindow(); }
 
 }  // namespace
@@ -60,18 +67,20 @@ std::vector<WindowId> Win32WindowMessages::descendants(WindowId window) {
     return collector.take();
 }
 
+std::string Win32WindowMessages::storedText(WindowId window) {
+    TextBuffer buffer{};
+    InternalGetWindowText(handleOf(window), buffer.data(), kTextLimit);
+    return textIn(buffer);
+}
+
 std::string Win32WindowMessages::text(WindowId window) {
-    std::array<wchar_t, kTextLimit + 1> buffer{};
     const HWND handle = handleOf(window);
-    if (isTopLevel(handle)) {
-        InternalGetWindowText(handle, buffer.data(), kTextLimit);
-    } else {
-        DWORD_PTR copied = 0;
-        SendMessageTimeoutW(handle, WM_GETTEXT, kTextLimit, reinterpret_cast<LPARAM>(buffer.data()),
-                            SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerTimeoutMs, &copied);
-    }
-    // Whatever the window wrote, the text ends at the limit.
-    return ui::win32::utf8FromWide({buffer.data(), wcsnlen(buffer.data(), kTextLimit - 1)});
+    if (isTopLevel(handle)) return storedText(window);
+    TextBuffer buffer{};
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(handle, WM_GETTEXT, kTextLimit, reinterpret_cast<LPARAM>(buffer.data()),
+                        SMTO_ABORTIFHUNG | SMTO_BLOCK, kAnswerTimeoutMs, &copied);
+    return textIn(buffer);
 }
 
 void Win32WindowMessages::setTextBytes(WindowId window, std::string_view bytes) {

@@ -13,6 +13,7 @@ class Win32WindowMessages final : public WindowMessages {
     // a search over every window of the desktop then cannot stall on one that hangs. A
     // control's text is asked of its window, since controls such as the edit keep their own.
     std::string text(WindowId window) override;
+    std::string storedText(WindowId window) override;
     void setTextBytes(WindowId window, std::string_view bytes) override;
 };
 

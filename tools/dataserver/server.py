@@ -177,6 +177,9 @@ class DataServer(ThreadingHTTPServer):
 
 class Handler(BaseHTTPRequestHandler):
     server: DataServer
+    # Headers and body leave in two writes; with Nagle's algorithm the body would wait for the
+    # client's delayed acknowledgement of the headers, some 40 ms on loopback.
+    disable_nagle_algorithm = True
 
     def parse_request(self) -> bool:
         # A definition date such as "1. 2. 2005" may reach the version script unencoded; its
