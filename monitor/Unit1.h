@@ -19,6 +19,7 @@
 #include "ui/status_bar.h"
 #include "ui/timer.h"
 #include "ui/tray_icon.h"
+#include "ui/web_browser.h"
 #include "ui/up_down.h"
 
 namespace monitor {
@@ -54,7 +55,7 @@ public:
     ui::TPaintBox PaintBox1{this};
 
     // --- the rest of the window ---------------------------------------------------------
-    ui::TPanel CppWebBrowser1{this};  // stands in for the browser pane until it exists
+    ui::TCppWebBrowser CppWebBrowser1{this};
     ui::TLabel Predpoved{this};
     ui::TStatusBar StatusBar{this};
     ui::TProgressBar ProgressBar1{this};

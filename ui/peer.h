@@ -34,6 +34,7 @@ enum class Property {
     TaskbarButton,
     Title,
     Terminated,
+    Navigation,  // a browser's request to navigate or reload
 };
 
 // Contract: a peer reports only the user's input, through the component's user... methods,
