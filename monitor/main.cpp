@@ -3,22 +3,32 @@
 
 #include "monitor/Unit1.h"
 #include "monitor/Unit2.h"
-#include "sys/win32/services.h"
+#include "monitor/win32/temperature_icons.h"
+#include "monitor/win32/thermometer_pictures.h"
+#include "sys/win32/win32_clock.h"
+#include "sys/win32/win32_file_system.h"
+#include "sys/win32/win32_shell.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/peer_factory.h"
 
 int main() {
     ui::win32::Win32Backend backend;
     try {
-        sys::win32::Win32Services system;
+        // Only what the monitor uses: it leaves every transfer to the downloader, and linking
+        // the internet services would load them, and their libraries, at every start.
+        sys::win32::Win32FileSystem files;
+        sys::win32::Win32Shell shell;
+        sys::win32::Win32Clock clock;
         ui::TApplication application(backend);
-        monitor::TMain Main(application, {system.files, system.shell, system.clock});
+        monitor::TMain Main(application, {files, shell, clock});
         monitor::TAboutBox AboutBox(application);
         Main.AboutBox = &AboutBox;
 
         ui::win32::attachPeer(application, backend);
         ui::win32::PeerOptions options;
         options.receivers = {&Main.Pocasi};
+        options.icons = monitor::win32::temperatureIcons(Main.ImageList2);
+        options.pictures = monitor::win32::drawThermometer;
         ui::win32::attachPeers(Main, options);
         ui::win32::attachPeers(AboutBox);
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Monitor benchmarks: the resident memory after start-up against an empty window program,
-the CPU time of 60 s of idle ticking, and the size of zorbit2.exe. Prints figures and asserts
-nothing.
+the CPU time of 60 s of idle ticking, the time from a click on the update button to the new
+reading on the screen against launching an empty console program, and the size of
+zorbit2.exe. Prints figures and asserts nothing.
 
-    /usr/bin/python3 scripts/bench_monitor.py [--idle-seconds 60] [--build build/win64]
+    /usr/bin/python3 scripts/bench_monitor.py [--idle-seconds 60] [--runs 20] [--build build/win64]
 
 The monitor runs online against the sample data server on loopback, with the readings shown
-and no request outstanding, so its one-second tick is all it does while measured.
+and no request outstanding, so its one-second tick is all it does while measured. The update
+runs through the real downloader; tools/display_timer clicks the button and times, inside
+Wine, until the reading's handler has enabled the button again.
 """
 
 from __future__ import annotations
@@ -14,6 +17,7 @@ from __future__ import annotations
 import argparse
 import os
 import shutil
+import statistics
 import sys
 import tempfile
 import time
@@ -22,12 +26,16 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tests" / "system"))
 
+from bench_delivery import time_empty_program  # noqa: E402
 from data_server import DataServer  # noqa: E402
+from tool_clients import tool  # noqa: E402
 from wine_rig import WineRig  # noqa: E402
 
 SIZE_GOAL = 500_000
 MEMORY_GOAL_RATIO = 1.5
 IDLE_GOAL_PERCENT = 0.5
+DISPLAY_GOAL_RATIO = 2.5
+STATION = "Praha-Ruzyně"  # the update button's caption once the first reading is shown
 SETTLE_SECONDS = 10  # start-up, the two requests of the start and their deliveries
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -55,6 +63,7 @@ def install(folder: Path, build: Path, server: str) -> None:
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--idle-seconds", type=int, default=60)
+    parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--build", type=Path, default=ROOT / "build" / "win64")
     args = parser.parse_args()
 
@@ -74,15 +83,28 @@ def main() -> None:
                 before = cpu_seconds(monitor.pid)
                 time.sleep(args.idle_seconds)
                 idle_percent = 100 * (cpu_seconds(monitor.pid) - before) / args.idle_seconds
+
+                timed = rig.run(tool(rig, "display_timer"), STATION, str(args.runs),
+                                timeout=60 + 5 * args.runs)
+                if timed.returncode != 0:
+                    sys.exit(f"display_timer failed: {timed.stderr.strip()}")
+                displays = [float(line) for line in timed.stdout.split()]
+                floors = [time_empty_program(rig, tool(rig, "empty_program"))
+                          for _ in range(args.runs)]
         finally:
             server.stop()
 
+    display_ms, floor_ms = statistics.median(displays), statistics.median(floors) * 1000
     size = (args.build / "monitor" / "zorbit2.exe").stat().st_size
     print(f"resident memory after start-up: {monitor_kb / 1024:.1f} MB against "
           f"{baseline_kb / 1024:.1f} MB for an empty window program: ratio "
           f"{monitor_kb / baseline_kb:.2f} (goal: at most {MEMORY_GOAL_RATIO})")
     print(f"idle CPU over {args.idle_seconds} s: {idle_percent:.3f} % of one core "
           f"(goal: under {IDLE_GOAL_PERCENT} %)")
+    print("update button to reading shown, each run (ms):", " ".join(f"{d:.0f}" for d in displays))
+    print(f"update button to reading shown, median of {len(displays)}: {display_ms:.1f} ms; "
+          f"launch to end of an empty program: {floor_ms:.1f} ms; ratio "
+          f"{display_ms / floor_ms:.2f} (goal: at most {DISPLAY_GOAL_RATIO})")
     print(f"zorbit2.exe: {size} bytes ({100 * size / SIZE_GOAL:.0f}% of the {SIZE_GOAL}-byte goal)")
 
 

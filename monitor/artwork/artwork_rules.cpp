@@ -1,0 +1,144 @@
+#include "monitor/artwork/artwork_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "monitor/readings/readings_rules.h"
+
+namespace monitor::win32 {
+namespace {
+
+// --- the tray icons ----------------------------------------------------------------------
+
+struct ColourStop {
+    int degrees;
+    Rgb colour;
+};
+
+// Each stop is dark enough for white digits; colours between two stops are darker than the
+// lighter of them, since luminance grows faster than the channels.
+constexpr ColourStop kColourStops[] = {
+    {-30, {52, 44, 150}},  // indigo
+    {-15, {24, 82, 190}},  // blue
+    {0, {0, 110, 160}},    // teal
+    {10, {20, 120, 60}},   // green
+    {20, {180, 80, 0}},    // orange
+    {30, {200, 30, 30}},   // red
+    {41, {150, 0, 40}},    // crimson
+};
+
+std::uint8_t blend(std::uint8_t from, std::uint8_t to, int step, int steps) {
+    return static_cast<std::uint8_t>(
+        from + ((to - from) * step + (to > from ? steps : -steps) / 2) / steps);
+}
+
+double linearChannel(std::uint8_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double luminance(Rgb colour) {
+    return 0.2126 * linearChannel(colour.red) + 0.7152 * linearChannel(colour.green) +
+           0.0722 * linearChannel(colour.blue);
+}
+
+// --- the thermometer pictures ------------------------------------------------------------
+
+// The design's parts, in its 33 by 81 pixels.
+constexpr double kTubeLeft = 12, kTubeRight = 21, kTubeTop = 2;
+constexpr double kBulbLeft = 8, kBulbRight = 25, kBulbTop = 62, kBulbBottom = 79;
+constexpr double kBulbMiddle = (kBulbTop + kBulbBottom) / 2;
+constexpr double kMercuryLeft = 14, kMercuryRight = 19;  // a glass line either side
+constexpr double kPoolInset = 2;
+constexpr double kLowestLevel = 56, kHighestLevel = 8;  // the coldest and warmest marks
+constexpr double kMarkLeft = 23, kMarkRight = 27, kLongMarkRight = 31;
+
+// Maps the design's coordinates into the area.
+class Scale {
+public:
+    explicit Scale(Box area)
+        : factor_(std::min(static_cast<double>(area.width()) / kThermometerWidth,
+                           static_cast<double>(area.height()) / kThermometerHeight)) {
+        const int width = length(kThermometerWidth);
+        const int height = length(kThermometerHeight);
+        picture_ = {area.left + (area.width() - width) / 2, area.top + (area.height() - height) / 2,
+                    0, 0};
+        picture_.right = picture_.left + width;
+        picture_.bottom = picture_.top + height;
+    }
+
+    Box picture() const { return picture_; }
+    int length(double design) const { return static_cast<int>(std::lround(design * factor_)); }
+    int x(double design) const { return picture_.left + length(design); }
+    int y(double design) const { return picture_.top + length(design); }
+    Box box(double left, double top, double right, double bottom) const {
+        return {x(left), y(top), x(right), y(bottom)};
+    }
+
+private:
+    double factor_;
+    Box picture_;
+};
+
+}  // namespace
+
+std::string trayIconText(bool belowZero, int index) {
+    return std::to_string(trayIconDegrees(belowZero, index));
+}
+
+int trayIconDegrees(bool belowZero, int index) { return belowZero ? -index : index; }
+
+Rgb temperatureColour(int degrees) {
+    const auto& first = kColourStops[0];
+    const auto& last = *std::prev(std::end(kColourStops));
+    if (degrees <= first.degrees) return first.colour;
+    if (degrees >= last.degrees) return last.colour;
+    const auto* upper =
+        std::find_if(std::begin(kColourStops), std::end(kColourStops),
+                     [degrees](const ColourStop& stop) { return stop.degrees >= degrees; });
+    const auto* lower = upper - 1;
+    const int steps = upper->degrees - lower->degrees;
+    const int step = degrees - lower->degrees;
+    return {blend(lower->colour.red, upper->colour.red, step, steps),
+            blend(lower->colour.green, upper->colour.green, step, steps),
+            blend(lower->colour.blue, upper->colour.blue, step, steps)};
+}
+
+double contrastRatio(Rgb first, Rgb second) {
+    const double a = luminance(first) + 0.05;
+    const double b = luminance(second) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+ThermometerLayout thermometerLayout(Box area, int index, int pictures) {
+    const Scale scale(area);
+    ThermometerLayout layout;
+    layout.picture = scale.picture();
+    layout.line = std::max(1, scale.length(1));
+    layout.tube = scale.box(kTubeLeft, kTubeTop, kTubeRight, kBulbMiddle);
+    layout.bulb = scale.box(kBulbLeft, kBulbTop, kBulbRight, kBulbBottom);
+    layout.pool = scale.box(kBulbLeft + kPoolInset, kBulbTop + kPoolInset, kBulbRight - kPoolInset,
+                            kBulbBottom - kPoolInset);
+
+    const int last = std::max(pictures - 1, 1);
+    const auto level = [&](int picture) {
+        return kLowestLevel - (kLowestLevel - kHighestLevel) * picture / last;
+    };
+    const int shown = std::clamp(index, 0, last);
+    layout.column = {scale.x(kMercuryLeft), scale.y(level(shown)), scale.x(kMercuryRight),
+                     scale.y(kBulbMiddle)};
+
+    // The picture of 0 to 4 °C, as the readings choose it.
+    const int zero = std::min(readings::thermometerPicture(0), last);
+    for (int picture = last; picture >= 0; --picture) {
+        const int middle = scale.y(level(picture));
+        const int top = middle - layout.line / 2;
+        layout.marks.push_back({scale.x(kMarkLeft), top,
+                                scale.x(picture == zero ? kLongMarkRight : kMarkRight),
+                                top + layout.line});
+    }
+    return layout;
+}
+
+}  // namespace monitor::win32

@@ -1,0 +1,62 @@
+// The rules of the monitor's program-drawn artwork that need no Windows: the tray icon's text
+// and colour, and where the thermometer's parts lie. Portable and unit-tested natively; the
+// drawing beside it (temperature_icons, thermometer_pictures) is Windows-only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace monitor::win32 {
+
+// --- the tray icons ----------------------------------------------------------------------
+
+// What tray icon `index` of its list shows: "7" for the list from zero, "-12" for the
+// below-zero list (whose index 0 is unused and shows "0").
+std::string trayIconText(bool belowZero, int index);
+
+// The icon's degrees: the index, negative for the below-zero list.
+int trayIconDegrees(bool belowZero, int index);
+
+struct Rgb {
+    std::uint8_t red, green, blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The icon's background: blue when cold through teal, green and orange to red when warm,
+// dark enough everywhere for white digits to stand out (contrast 4.5:1 or more).
+Rgb temperatureColour(int degrees);
+
+// The contrast ratio of two colours as WCAG defines it, 1 (none) to 21.
+double contrastRatio(Rgb first, Rgb second);
+
+// --- the thermometer pictures ------------------------------------------------------------
+
+// A rectangle in pixels; right and bottom lie outside it, as in a RECT.
+struct Box {
+    int left, top, right, bottom;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool operator==(const Box&) const = default;
+};
+
+// The design is 33 by 81 pixels at 96 dpi; a layout scales it, keeping its proportions, to
+// the largest size that fits the area, and centres it there.
+inline constexpr int kThermometerWidth = 33;
+inline constexpr int kThermometerHeight = 81;
+
+struct ThermometerLayout {
+    Box picture;             // the scaled design's box, centred in the area
+    int line = 1;            // the thickness of the glass's outline and of the scale's marks
+    Box tube;                // the glass tube's outer edge, round at the top
+    Box bulb;                // the glass bulb's outer edge, a circle overlapping the tube's foot
+    Box column;              // the mercury in the tube: from its level down to the bulb's middle
+    Box pool;                // the mercury filling the bulb, a circle
+    std::vector<Box> marks;  // the scale beside the tube, one mark a picture, top first
+};
+
+// Picture `index` of `pictures` (0 coldest): the mercury reaches the index's mark, so it
+// stands higher for every higher index. The mark of the picture that holds 0 °C is longer.
+ThermometerLayout thermometerLayout(Box area, int index, int pictures);
+
+}  // namespace monitor::win32
