@@ -35,6 +35,21 @@ void TMain::wireEvents() {
     Existujenovjveze1.OnClick = handler(this, &TMain::Existujenovjveze1Click);
     Obnovit1.OnClick = handler(this, &TMain::Obnovit1Click);
 
+    Pedpovpoas1.OnClick = handler(this, &TMain::Pedpovpoas1Click);
+    Grafteplot1.OnClick = handler(this, &TMain::Grafteplot1Click);
+    Mapazorbit1.OnClick = handler(this, &TMain::Mapazorbit1Click);
+    Teplotnrekordy1.OnClick = handler(this, &TMain::Teplotnrekordy1Click);
+    Obsah1.OnClick = handler(this, &TMain::Obsah1Click);
+    Rejstk1.OnClick = handler(this, &TMain::Rejstk1Click);
+    Internetovmanul1.OnClick = handler(this, &TMain::Internetovmanul1Click);
+    Licence1.OnClick = handler(this, &TMain::Licence1Click);
+    Portal1.OnClick = handler(this, &TMain::Portal1Click);
+    HomepageZorbitu1.OnClick = handler(this, &TMain::HomepageZorbitu1Click);
+    Podkovn1.OnClick = handler(this, &TMain::Podkovn1Click);
+    Onlinezorbity1.OnClick = handler(this, &TMain::Onlinezorbity1Click);
+    Oprogramu1.OnClick = handler(this, &TMain::Oprogramu1Click);
+    Nastaven1.OnClick = handler(this, &TMain::Nastaven1Click);
+
     TrayIcon1.OnDblClick = handler(this, &TMain::Obnovit1Click);
 
     StatusBar.OnMouseMove = handler(this, &TMain::StatusBarMouseMove);
@@ -48,6 +63,10 @@ void TMain::wireEvents() {
     Edit5.OnChange = handler(this, &TMain::Edit4Change);
     Button2.OnClick = handler(this, &TMain::Button2Click);
     Timer1.OnTimer = handler(this, &TMain::Timer1Timer);
+    Timer2.OnTimer = handler(this, &TMain::Timer2Timer);
+    SpeedButton2.OnClick = handler(this, &TMain::SpeedButton2Click);
+    CppWebBrowser1.OnBeforeNavigate2 = handler(this, &TMain::CppWebBrowser1BeforeNavigate2);
+    Predpoved.OnDblClick = handler(this, &TMain::PredpovedDblClick);
 }
 
 }  // namespace monitor

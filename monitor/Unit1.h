@@ -150,11 +150,31 @@ public:
     void Timer1Timer(ui::TObject* Sender);
     void PocasiChange(ui::TObject* Sender);
 
-    // --- handlers of features still to come: they do nothing yet ------------------------
+    // --- the forecast and webcam pane, the menus' pages, the About box (pages/) ---------
     void ComboBox2Change(ui::TObject* Sender);
+    void SpeedButton2Click(ui::TObject* Sender);
+    void Timer2Timer(ui::TObject* Sender);
+    void CppWebBrowser1BeforeNavigate2(ui::TObject* Sender, const std::string& URL);
+    void PredpovedDblClick(ui::TObject* Sender);
+    void Pedpovpoas1Click(ui::TObject* Sender);
+    void Grafteplot1Click(ui::TObject* Sender);
+    void Mapazorbit1Click(ui::TObject* Sender);
+    void Teplotnrekordy1Click(ui::TObject* Sender);
+    void Internetovmanul1Click(ui::TObject* Sender);
+    void Licence1Click(ui::TObject* Sender);
+    void Podkovn1Click(ui::TObject* Sender);
+    void Onlinezorbity1Click(ui::TObject* Sender);
+    void Obsah1Click(ui::TObject* Sender);
+    void Rejstk1Click(ui::TObject* Sender);
+    void Portal1Click(ui::TObject* Sender);
+    void HomepageZorbitu1Click(ui::TObject* Sender);
+    void Oprogramu1Click(ui::TObject* Sender);
+
+    // --- handlers of features still to come: they do nothing yet ------------------------
     void Existujenovjveze1Click(ui::TObject* Sender);
     void Edit4Change(ui::TObject* Sender);
     void CheckBox6Click(ui::TObject* Sender);
+    void Nastaven1Click(ui::TObject* Sender);
 
 private:
     void createControls();
@@ -179,6 +199,16 @@ private:
     // The downloader beside the working directory, where an installation keeps it.
     std::string defaultDownloaderPath() const;
     void createSettingsPanel();
+
+    // A page of the data server in the pane, with the page refresh stopped.
+    void showServerPage(const char* path);
+    bool isMapPage(const std::string& address) const;
+    static constexpr char kMapPagePath[] = "soft/zorbit/mapazorbitu.html";
+    // The server text of the local data directory begins so.
+    static constexpr char kLocalServerPrefix[] = "file://";
+    // The browser's refresh levels: everything anew from the server, or as the cache allows.
+    static constexpr int kCompleteRefresh = 3;
+    static constexpr int kNormalRefresh = 0;
 
     // Label15 until the first start-up sequence of the process has run.
     static constexpr char kNeverStarted[] = "neznámo kdy";

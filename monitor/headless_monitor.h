@@ -21,7 +21,7 @@ struct HeadlessMonitor {
     sys::fake::FakeClock clock;
     ui::TApplication application{backend};
     TMain main{application, Services{files, shell, clock}};
-    TAboutBox aboutBox{application};
+    TAboutBox aboutBox{application, shell};
 };
 
 }  // namespace monitor

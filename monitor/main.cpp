@@ -3,6 +3,7 @@
 
 #include "monitor/Unit1.h"
 #include "monitor/Unit2.h"
+#include "monitor/win32/about_pictures.h"
 #include "monitor/win32/temperature_icons.h"
 #include "monitor/win32/thermometer_pictures.h"
 #include "sys/win32/win32_clock.h"
@@ -21,7 +22,7 @@ int main() {
         sys::win32::Win32Clock clock;
         ui::TApplication application(backend);
         monitor::TMain Main(application, {files, shell, clock});
-        monitor::TAboutBox AboutBox(application);
+        monitor::TAboutBox AboutBox(application, shell);
         Main.AboutBox = &AboutBox;
 
         ui::win32::attachPeer(application, backend);
@@ -30,7 +31,9 @@ int main() {
         options.icons = monitor::win32::temperatureIcons(Main.ImageList2);
         options.pictures = monitor::win32::drawThermometer;
         ui::win32::attachPeers(Main, options);
-        ui::win32::attachPeers(AboutBox);
+        ui::win32::PeerOptions aboutOptions;
+        aboutOptions.pictures = monitor::win32::aboutPictures(AboutBox);
+        ui::win32::attachPeers(AboutBox, aboutOptions);
 
         Main.Show();
         return ui::win32::runMessageLoop();

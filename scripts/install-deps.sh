@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build libgtest-dev googletest
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
-  locales python3 python3-pytest tinyproxy
+  locales python3 python3-pytest tinyproxy fp-compiler
 )
 
 missing=()

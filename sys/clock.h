@@ -1,7 +1,10 @@
-// Time: waiting, and the local date and time as the user's system writes them.
+// Time: waiting, and the current date and time, local and universal.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "sys/date_time.h"
 
 namespace sys {
 
@@ -13,6 +16,9 @@ public:
     // The system's short date format and long time format, separated by a blank; the time
     // is left out at exactly midnight.
     virtual std::string localDateTimeText() = 0;
+    virtual LocalDateTime localTime() = 0;
+    // Whole seconds since 1 January 1970 00:00 UTC.
+    virtual std::int64_t unixSeconds() = 0;
 };
 
 }  // namespace sys

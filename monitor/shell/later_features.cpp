@@ -4,9 +4,9 @@
 
 namespace monitor {
 
-void TMain::ComboBox2Change(ui::TObject*) {}         // comes with the page viewer
 void TMain::Existujenovjveze1Click(ui::TObject*) {}  // comes with the version check
 void TMain::Edit4Change(ui::TObject*) {}             // comes with the settings panel
 void TMain::CheckBox6Click(ui::TObject*) {}          // comes with the settings panel
+void TMain::Nastaven1Click(ui::TObject*) {}          // comes with the settings panel
 
 }  // namespace monitor

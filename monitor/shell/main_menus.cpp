@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "common/addresses.h"
 #include "monitor/Unit1.h"
 
 namespace monitor {
@@ -50,7 +51,7 @@ void TMain::createMenus() {
     add(Npovda1, Licence1, "Licence");
     add(Npovda1, N8, "-");
     add(Npovda1, Existujenovjveze1, "Je novější verze?");
-    add(Npovda1, Portal1, "Portál");
+    add(Npovda1, Portal1, common::kMakerPortalName);
     add(Npovda1, HomepageZorbitu1, "Homepage Zorbitu");
     add(Npovda1, N3, "-");
     add(Npovda1, Podkovn1, "Poděkování");

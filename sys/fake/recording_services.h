@@ -1,6 +1,7 @@
 // Small recording stand-ins for the shell, clipboard, message boxes and clock.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -58,10 +59,14 @@ public:
         if (onSleep) onSleep();
     }
     std::string localDateTimeText() override { return dateTimeText; }
+    LocalDateTime localTime() override { return localNow; }
+    std::int64_t unixSeconds() override { return unixNow; }
 
     std::vector<int> sleeps;
     std::function<void()> onSleep;  // lets a test change the world between attempts
     std::string dateTimeText = "16.12.2026 8:15:00";
+    LocalDateTime localNow = localDateTime(2026, 12, 16, 8, 15);
+    std::int64_t unixNow = 1'797'405'300;  // the same moment in Prague, an hour ahead of UTC
 };
 
 }  // namespace sys::fake

@@ -36,4 +36,22 @@ std::string Win32Clock::localDateTimeText() {
     return text;
 }
 
+LocalDateTime Win32Clock::localTime() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return {now.wYear,   now.wMonth,  now.wDay,          now.wHour,
+            now.wMinute, now.wSecond, now.wMilliseconds, static_cast<Weekday>(now.wDayOfWeek)};
+}
+
+std::int64_t Win32Clock::unixSeconds() {
+    // The system counts 100-nanosecond ticks from 1 January 1601.
+    constexpr std::uint64_t kTicksPerSecond = 10'000'000;
+    constexpr std::uint64_t kTicksBefore1970 = 116'444'736'000'000'000;
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const std::uint64_t ticks =
+        (std::uint64_t{now.dwHighDateTime} << 32) | std::uint64_t{now.dwLowDateTime};
+    return static_cast<std::int64_t>((ticks - kTicksBefore1970) / kTicksPerSecond);
+}
+
 }  // namespace sys::win32

@@ -46,14 +46,21 @@ def walk(tree: dict, left: int = 0, top: int = 0, path: tuple[str, ...] = ()):
         yield from walk(child, x, y, path + (child["text"],))
 
 
+def controls(tree: dict, text: str | None = None, cls: str | None = None,
+             within: str | None = None) -> list[dict]:
+    """The controls of the class and text given, inside the window of text `within`, topmost
+    first."""
+    return [node for node in walk(tree)
+            if (text is None or node["text"] == text) and (cls is None or node["class"] == cls)
+            and (within is None or within in node["path"])]
+
+
 def control(tree: dict, text: str | None = None, cls: str | None = None,
             within: str | None = None) -> dict:
-    """The first control of the class and text given, inside the window of text `within`."""
-    for node in walk(tree):
-        if ((text is None or node["text"] == text) and (cls is None or node["class"] == cls)
-                and (within is None or within in node["path"])):
-            return node
-    raise LookupError(f"no control {cls} {text!r} within {within!r} in the form")
+    found = controls(tree, text, cls, within)
+    if not found:
+        raise LookupError(f"no control {cls} {text!r} within {within!r} in the form")
+    return found[0]
 
 
 def client_origin(tree: dict) -> tuple[int, int]:

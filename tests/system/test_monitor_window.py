@@ -10,7 +10,7 @@ from pathlib import Path
 
 import pytest
 
-from monitor_window import control, point_at, shown_form, status_panels, texts, tooltips
+from monitor_window import control, controls, point_at, shown_form, status_panels, texts, tooltips
 from probe_client import message_box
 
 STATION = "Praha-Ruzyně"
@@ -42,6 +42,11 @@ def test_a_control_shows_its_hint_while_the_pointer_rests_on_it(rig, monitor, da
         point_at(rig, form, control(form, text="Aktuální teplota"), -20, 40)
     shown = rig.wait_until(lambda: tooltips(rig), timeout=10, interval=0.3)
     assert shown == [hint]
+
+
+def readings_interval_box(form: dict) -> dict:
+    """The box of the readings' interval: the top one of the " Aktualizace " group."""
+    return min(controls(form, cls="Edit", within=" Aktualizace "), key=lambda box: box["at"][1])
 
 
 def save_from_the_menu(rig) -> None:
@@ -79,7 +84,7 @@ def test_settings_saved_from_the_menu_come_back_after_a_restart(rig, monitor, da
     point_at(rig, form, control(form, cls="ComboBox", text=STATION), None, None, "click", "1")
     rig.xdotool("key", "Down", "Down", "Return")
     assert rig.wait_until(lambda: "//online/snezka.php" in data_server.requests(), timeout=30)
-    point_at(rig, form, control(form, cls="Edit", within=" Aktualizace "), None, None, "click", "1")
+    point_at(rig, form, readings_interval_box(form), None, None, "click", "1")
     rig.xdotool("key", "End", "BackSpace", "BackSpace", "BackSpace")
     rig.xdotool("type", "45")
 
@@ -99,7 +104,7 @@ def test_settings_saved_from_the_menu_come_back_after_a_restart(rig, monitor, da
         return form if form and "Sněžka" in texts(form) else None
     form = rig.wait_until(restored, timeout=30, interval=0.5)
     assert form is not None, "the chosen thermometer did not come back"
-    assert control(form, cls="Edit", within=" Aktualizace ")["text"] == "45"
+    assert readings_interval_box(form)["text"] == "45"
 
 
 def test_a_click_on_the_station_text_opens_its_page_in_the_browser(rig, monitor, data_server,

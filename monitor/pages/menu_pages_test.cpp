@@ -1,0 +1,91 @@
+// The menus' pages, the help and the About box.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "monitor/headless_monitor.h"
+#include "ui/headless/headless_backend.h"
+
+namespace monitor {
+namespace {
+
+class MenuPages : public ::testing::Test {
+protected:
+    MenuPages() {
+        main.server.SetText("http://s.cz/");
+        main.Timer2.SetEnabled(true);
+    }
+    HeadlessMonitor monitor;
+    TMain& main = monitor.main;
+};
+
+TEST_F(MenuPages, ServerPagesOpenInThePaneAndStopTheRefresh) {
+    const struct {
+        ui::TMenuItem& item;
+        const char* address;
+    } cases[] = {
+        {main.Pedpovpoas1, "http://s.cz/soft/zorbit/t_predpoved.php"},
+        {main.Grafteplot1, "http://s.cz/soft/zorbit/grafteplot.html"},
+        {main.Mapazorbit1, "http://s.cz/soft/zorbit/mapazorbitu.html"},
+        {main.Teplotnrekordy1, "http://s.cz/soft/zorbit/t_rekordy.php"},
+        {main.Internetovmanul1, "http://s.cz/soft/zorbit/t_manual.html"},
+        {main.Licence1, "http://s.cz/soft/zorbit/licence.html"},
+        {main.Podkovn1, "http://s.cz/soft/zorbit/podekovani.html"},
+        {main.Onlinezorbity1, "http://s.cz/soft/zorbit/onlinetep.html"},
+    };
+    for (const auto& test : cases) {
+        main.Timer2.SetEnabled(true);
+        main.mapPageShown = false;
+        main.CheckBox2.SetChecked(true);  // offline is not consulted
+
+        test.item.userClick();
+
+        EXPECT_EQ(main.CppWebBrowser1.LastRequest(),
+                  (ui::TBrowserRequest{ui::TBrowserRequest::Kind::Navigate, test.address, 0}));
+        EXPECT_FALSE(main.Timer2.Enabled()) << test.address;
+        EXPECT_EQ(main.mapPageShown, &test.item == &main.Mapazorbit1) << test.address;
+    }
+    EXPECT_TRUE(monitor.shell.opened.empty());
+}
+
+TEST_F(MenuPages, HelpAndTheMakersPagesOpenInTheBrowserAndLeaveTheRefreshAlone) {
+    for (ui::TMenuItem* item : {&main.Obsah1, &main.Rejstk1, &main.Portal1, &main.HomepageZorbitu1})
+        item->userClick();
+    EXPECT_EQ(monitor.shell.opened,
+              (std::vector<std::string>{"C:\\Zorbit2\\Data\\index.html",
+                                        "C:\\Zorbit2\\Data\\rejstrik.html",
+                                        "http://127.0.0.1:8765/", "http://s.cz/?software;zorbit2"}));
+    EXPECT_TRUE(main.Timer2.Enabled());
+    EXPECT_EQ(main.CppWebBrowser1.LastRequest().kind, ui::TBrowserRequest::Kind::None);
+}
+
+TEST_F(MenuPages, TheAboutBoxShowsTheVersionAndOpensItsLinks) {
+    monitor.backend.dialogs.answer(ui::TModalResult::OK);
+    monitor.backend.dialogs.answer(ui::TModalResult::OK);
+    main.monitorVersion = "1.0.2.0";
+    main.Oprogramu1.userClick();
+    main.Oprogramu1.userClick();
+
+    ASSERT_EQ(monitor.backend.dialogs.shown().size(), 2u);
+    EXPECT_EQ(monitor.backend.dialogs.shown()[1].text, "O programu...");
+    TAboutBox& box = monitor.aboutBox;
+    EXPECT_EQ(box.Label1.Caption(), "Verze: 1.0.2.0");
+    EXPECT_EQ(box.Label11.Caption(), "neznámo");
+
+    for (ui::TControl* link : std::initializer_list<ui::TControl*>{
+             &box.ProgramIcon, &box.Image1, &box.Label3, &box.Label4, &box.Label5, &box.Label10}) {
+        EXPECT_EQ(link->Cursor(), ui::TCursor::HandPoint);
+        link->userClick();
+    }
+    EXPECT_EQ(monitor.shell.opened,
+              (std::vector<std::string>{"http://s.cz/index.php?programy;zorbit2",
+                                        "http://127.0.0.1:8765/", "http://127.0.0.1:8765/",
+                                        "mailto:zorbit2@example.org?subject=Zorbit2",
+                                        "http://127.0.0.1:8765/autor.html",
+                                        "http://127.0.0.1:8765/pocasi/"}));
+    EXPECT_EQ(box.Label4.Hint(), "Poslat autorovi E-mail");
+}
+
+}  // namespace
+}  // namespace monitor

@@ -1,0 +1,93 @@
+// The forecast and webcam pane: the chosen page shown with a fresh time stamp, kept fresh by
+// Timer2 and the "Aktualizovat" button, and every navigation watched for the thermometer
+// map's links.
+#include <exception>
+#include <string>
+
+#include "common/addresses.h"
+#include "common/ini_file.h"
+#include "common/whole_number.h"
+#include "monitor/Unit1.h"
+#include "monitor/pages/page_rules.h"
+#include "monitor/pages/time_stamp.h"
+
+namespace monitor {
+
+void TMain::ComboBox2Change(ui::TObject*) {
+    const common::IniFile pages(dataPath("Data\\pwc.ini"), services_.files);
+    const std::string entry = std::to_string(ComboBox2.ItemIndex() + 1);
+    std::string address = pages.readString("Main", entry + "C", "");
+    const std::string format = pages.readString("Main", entry + "F", "");
+    if (!format.empty()) address = pages::stampAddress(address, format, services_.clock);
+    if (fullEcho) application().ShowMessage(address);
+    if (!CheckBox2.Checked()) CppWebBrowser1.Navigate(address);
+
+    const bool webcam = !pages.readString("Main", entry + "T", "").empty();
+    Timer2.SetInterval(pages::refreshInterval(webcam, Edit4.Text(), Edit5.Text()));
+    webcamSelected = webcam;
+    Timer2.SetEnabled(true);
+}
+
+void TMain::SpeedButton2Click(ui::TObject* Sender) {
+    if (Nastaven1.Checked()) Nastaven1Click(Sender);
+    // Back from a menu page, or from the settings panel: the chosen page again.
+    if (!Timer2.Enabled()) {
+        ComboBox2Change(Sender);
+        Timer2.SetEnabled(true);
+        return;
+    }
+    Timer2.SetEnabled(true);
+    if (CheckBox2.Checked() || CheckBox6.Checked()) return;
+    switch (CheckBox9.State()) {
+        case ui::TCheckBoxState::Unchecked:
+            ComboBox2Change(Sender);
+            break;
+        case ui::TCheckBoxState::Checked:
+            CppWebBrowser1.Refresh2(kCompleteRefresh);
+            break;
+        case ui::TCheckBoxState::Grayed:
+            CppWebBrowser1.Refresh2(kNormalRefresh);
+            break;
+    }
+}
+
+void TMain::Timer2Timer(ui::TObject* Sender) {
+    if (CheckBox6.Checked()) {
+        Timer2.SetEnabled(false);
+        return;
+    }
+    if (!CheckBox2.Checked()) SpeedButton2Click(Sender);
+}
+
+void TMain::CppWebBrowser1BeforeNavigate2(ui::TObject*, const std::string& URL) {
+    lastNavigatedUrl = URL;
+    if (lastNavigatedUrl.find('#') == std::string::npos &&
+        server.Text().starts_with(kLocalServerPrefix) &&
+        !services_.files.exists(pages::localPathOf(lastNavigatedUrl)) &&
+        !isMapPage(lastNavigatedUrl)) {
+        // Not for the map page itself: without its file it would open itself for ever.
+        Mapazorbit1Click(this);
+    }
+    if (!mapPageShown) return;
+    // Nested navigations may have replaced the address since.
+    const auto ending = pages::mapLinkEnding(lastNavigatedUrl, server.Text());
+    if (!ending) return;
+    try {
+        ComboBox1.SetItemIndex(common::toWholeNumber(*ending));
+        ComboBox1Change(this);
+    } catch (const std::exception&) {
+        // Any address of the link's length counts as a link; one that is none ends the map.
+        mapPageShown = false;
+    }
+    if (mapPageShown) Mapazorbit1Click(this);
+}
+
+void TMain::PredpovedDblClick(ui::TObject*) {
+    services_.shell.open(common::kForecastProviderSite);
+}
+
+bool TMain::isMapPage(const std::string& address) const {
+    return pages::localPathOf(address) == pages::localPathOf(server.Text() + kMapPagePath);
+}
+
+}  // namespace monitor
