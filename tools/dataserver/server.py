@@ -7,7 +7,6 @@ from __future__ import annotations
 import argparse
 import configparser
 import html
-import math
 import mimetypes
 import re
 import signal
@@ -19,23 +18,17 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 from urllib.parse import parse_qs, unquote, unquote_to_bytes
 
+import pages
+import weather
+from pages import Station, html_page
+
 DEFAULT_PORT = 8765
 DEFAULT_ROOT = Path(__file__).resolve().parent / "site"
 BASE_PLACEHOLDER = "{BASE}"
 CODE_PAGE = "cp1250"
 TEXT_TYPE = "text/plain; charset=windows-1250"
 HTML_TYPE = "text/html; charset=utf-8"
-CLOUDINESS = ("Jasno", "Polojasno", "Oblačno", "Zataženo")
-OUTLOOKS = (
-    "Zítra jasno a sucho",
-    "Zítra polojasno, odpoledne ojedinělé přeháňky",
-    "Zítra oblačno až zataženo, místy déšť",
-    "Zítra zataženo, na horách sněžení",
-    "Zítra skoro jasno, ráno místy mlhy",
-)
-# The monitor takes a link on the map page as a thermometer choice only when it is exactly
-# 16 characters longer than its server address and ends in the two-digit list position.
-MAP_LINK = "mapa.php?zorb="
+DOWNLOADS = ("zorbit2.exe", "gorlan.exe", "kelmar.exe")
 
 
 def render_ini(template: Path, base: str) -> bytes:
@@ -50,39 +43,20 @@ def read_template(template: Path) -> configparser.ConfigParser:
     return parser
 
 
-def thermometers(root: Path) -> list[tuple[str, str]]:
-    """(server path, name) of each thermometer in tpl.ini order; complete addresses on this
-    server count by their path."""
+def thermometers(root: Path) -> list[Station]:
+    """The thermometers in tpl.ini order; complete addresses on this server count by their
+    path."""
     main = read_template(root / "tpl.ini")["Main"]
     found = []
     while name := main.get(f"{len(found) + 1}N"):
         source = main.get(f"{len(found) + 1}C", "").replace(BASE_PLACEHOLDER, "/")
-        found.append((squeeze_slashes(source), name))
+        found.append(Station(squeeze_slashes(source), name))
     return found
 
 
 def squeeze_slashes(path: str) -> str:
     # The monitor joins a server address ending in "/" with a path starting with "/".
     return re.sub("/+", "/", path)
-
-
-def readings(name: str, link: str, t: int) -> str:
-    """The readings record of a thermometer at time t: a slow weather cycle of its own, so
-    a running monitor sees changes while a test can name the moment."""
-    seed = zlib.crc32(name.encode("utf-8"))
-    wave = math.sin(2 * math.pi * t / 600 + seed)  # one swing of temperature every ten minutes
-    temperature = seed % 21 - 5 + round(6 * wave)
-    direction = (seed + t * 360 // 900) % 360  # a full turn every quarter of an hour
-    speed = f"{3 + 2.5 * wave:.1f}".replace(".", ",")
-    clouds = CLOUDINESS[(seed + t // 300) % len(CLOUDINESS)]
-    humidity = 65 + round(20 * math.cos(2 * math.pi * t / 600 + seed))
-    pressure = 1000 + seed % 30
-    measured = time.strftime("%H:%M", time.localtime(t))
-    outlook = OUTLOOKS[(seed + t // 3600) % len(OUTLOOKS)]
-    forecast = f"{outlook}, teploty {temperature - 4} až {temperature + 3} °C."
-    fields = (name, direction, speed, humidity, clouds, temperature, pressure,
-              f"Naměřeno v {measured}", forecast, link)
-    return "|".join(map(str, fields))
 
 
 def is_newer(offered: str, installed: str) -> bool:
@@ -143,12 +117,6 @@ def webcam_png(t: int) -> bytes:
             + chunk(b"IEND", b""))
 
 
-def html_page(title: str, body: str) -> bytes:
-    return (f'<!DOCTYPE html>\n<html lang="cs"><head><meta charset="utf-8">'
-            f"<title>{html.escape(title)}</title></head>\n<body>\n<h1>{html.escape(title)}</h1>\n"
-            f"{body}\n</body></html>\n").encode("utf-8")
-
-
 def split_target(target: str) -> tuple[str, str]:
     """Path and raw query of a request target. A request in proxy form names this server's own
     documents, so the server can stand in as the downloader's proxy."""
@@ -177,6 +145,7 @@ class DataServer(ThreadingHTTPServer):
 
 class Handler(BaseHTTPRequestHandler):
     server: DataServer
+    stations: list[Station]  # the thermometers of tpl.ini as this request finds them
     # Headers and body leave in two writes; with Nagle's algorithm the body would wait for the
     # client's delayed acknowledgement of the headers, some 40 ms on loopback.
     disable_nagle_algorithm = True
@@ -203,13 +172,23 @@ class Handler(BaseHTTPRequestHandler):
     def do_GET(self) -> None:
         path, self.query = split_target(self.path)
         self.params = parse_qs(self.query)
+        self.stations = thermometers(self.server.options.root)
+        now = self.server.now()
+        pages_of_stations = {
+            "/soft/zorbit/mapazorbitu.html": lambda: pages.map_page(self.base, self.stations),
+            "/soft/zorbit/onlinetep.html": lambda: pages.online_list(self.stations, now),
+            "/soft/zorbit/grafteplot.html": lambda: pages.graph(self.stations, now),
+            "/soft/zorbit/t_rekordy.php": lambda: pages.records(self.stations, now),
+            "/soft/zorbit/t_predpoved.php": lambda: pages.forecast(
+                "Předpověď počasí", self.stations, now,
+                "Předpověď na zítřek podle online zorbitů."),
+            "/mapa.php": lambda: pages.map_choice(
+                self.stations, int(self.params.get("zorb", ["-1"])[0])),
+        }
         routes = {
             "/": self.portal,
             "/index.php": self.portal,
             "/soft/newver.php": self.version,
-            "/soft/zorbit/mapazorbitu.html": self.map_page,
-            "/soft/zorbit/onlinetep.html": self.online_list,
-            "/mapa.php": self.map_choice,
             "/silent": self.silent,
             "/close": self.hang_up,
             "/slow": self.slow,
@@ -225,12 +204,14 @@ class Handler(BaseHTTPRequestHandler):
             "/pocasi/": self.forecast_page,
             "/webcam/": self.webcam,
         }
-        stations = dict(thermometers(self.server.options.root))
+        sources = {station.path: station for station in self.stations}
         try:
-            if path in routes:
+            if path in pages_of_stations:
+                self.send(200, pages_of_stations[path](), HTML_TYPE)
+            elif path in routes:
                 routes[path]()
-            elif path in stations:
-                self.readings(path, stations[path])
+            elif path in sources:
+                self.readings(sources[path])
             elif prefix := next((p for p in prefixes if path.startswith(p)), None):
                 prefixes[prefix](path.removeprefix(prefix))
             else:
@@ -256,52 +237,42 @@ class Handler(BaseHTTPRequestHandler):
     def moment(self) -> int:
         return int(self.params["t"][0]) if "t" in self.params else self.server.now()
 
-    def readings(self, path: str, name: str) -> None:
-        link = f"{self.base}index.php?zorbit;{Path(path).stem}"
-        self.send(200, readings(name, link, self.moment()).encode(CODE_PAGE), TEXT_TYPE)
+    def station_link(self, station: Station) -> str:
+        return f"{self.base}index.php?zorbit;{station.slug}"
+
+    def readings(self, station: Station) -> None:
+        record = weather.readings(station.name, self.station_link(station), self.moment())
+        self.send(200, record.encode(CODE_PAGE), TEXT_TYPE)
 
     def version(self) -> None:
         record = version_record(query_text(self.query), self.server.options)
         self.send(200, record.encode(CODE_PAGE), TEXT_TYPE)
 
     def portal(self) -> None:
-        request = html.escape(query_text(self.query)) or "úvodní stránka"
-        body = (f"<p>Portál autora Zorbitu. Požadavek: <b>{request}</b>.</p>\n"
-                f'<p><a href="{self.base}soft/zorbit/mapazorbitu.html">Mapa zorbitů</a></p>')
-        self.send(200, html_page("Zorbit2", body), HTML_TYPE)
-
-    def map_page(self) -> None:
-        items = "\n".join(
-            f'<li><a href="{self.base}{MAP_LINK}{index:02d}">{html.escape(name)}</a></li>'
-            for index, (_, name) in enumerate(thermometers(self.server.options.root)))
-        body = f"<p>Klepnutím na stanici ji zvolíte v Zorbitu.</p>\n<ul>\n{items}\n</ul>"
-        self.send(200, html_page("Mapa zorbitů", body), HTML_TYPE)
-
-    def map_choice(self) -> None:
-        stations = thermometers(self.server.options.root)
-        index = int(self.params.get("zorb", ["-1"])[0])
-        name = stations[index][1] if 0 <= index < len(stations) else "neznámý zorbit"
-        self.send(200, html_page("Mapa zorbitů", f"<p>Zvolen: {html.escape(name)}</p>"), HTML_TYPE)
-
-    def online_list(self) -> None:
-        rows = []
-        for source, name in thermometers(self.server.options.root):
-            fields = readings(name, "", self.server.now()).split("|")
-            rows.append(f"<tr><td>{html.escape(name)}</td><td>{fields[5]} °C</td>"
-                        f"<td>{fields[4]}</td><td>{html.escape(source)}</td></tr>")
-        heading = "<tr><th>Zorbit</th><th>Teplota</th><th>Oblačnost</th><th>Zdroj</th></tr>"
-        body = "<table>\n" + "\n".join([heading, *rows]) + "\n</table>"
-        self.send(200, html_page("Online zorbity", body), HTML_TYPE)
+        """The maker's portal: the program's home and catalogue pages, the pages of the
+        stations that the readings link to, and a plain page for anything else."""
+        request = query_text(self.query)
+        section, _, item = request.partition(";")
+        stations = {station.slug: station for station in self.stations}
+        if section in ("software", "programy") and item == "zorbit2":
+            options = self.server.options
+            downloads = {name: (options.root / name).stat().st_size for name in DOWNLOADS
+                         if (options.root / name).is_file()}
+            page = pages.program(self.base, options.monitor_version, options.downloader_version,
+                                 downloads)
+        elif section == "zorbit" and item in stations:
+            station = stations[item]
+            record = weather.readings(station.name, self.station_link(station), self.moment())
+            page = pages.station(station, record)
+        else:
+            page = pages.portal(self.base, request or "úvodní stránka")
+        self.send(200, page, HTML_TYPE)
 
     def forecast_page(self, name: str) -> None:
-        title = f"Předpověď: {Path(name).stem}"
-        outlooks = []
-        for _, station in thermometers(self.server.options.root):
-            outlook = readings(station, "", self.server.now()).split("|")[8]
-            outlooks.append(f"<li>{html.escape(station)}: {html.escape(outlook)}</li>")
-        stamp = html.escape(query_text(self.query))
-        body = f"<p>Čas v adrese: {stamp}</p>\n<ul>\n" + "\n".join(outlooks) + "\n</ul>"
-        self.send(200, html_page(title, body), HTML_TYPE)
+        note = f"Čas v adrese: {query_text(self.query)}"
+        page = pages.forecast(f"Předpověď: {Path(name).stem}", self.stations, self.server.now(),
+                              note)
+        self.send(200, page, HTML_TYPE)
 
     def webcam(self, name: str) -> None:
         stem, suffix = Path(name).stem, Path(name).suffix
@@ -364,8 +335,8 @@ class Handler(BaseHTTPRequestHandler):
             self.not_found()
         elif file.suffix == ".ini":
             self.send(200, render_ini(file, self.base), TEXT_TYPE)
-        elif file.suffix == ".php":
-            self.send(200, file.read_bytes(), "text/html")
+        elif file.suffix in (".html", ".php"):
+            self.send(200, file.read_bytes(), HTML_TYPE)  # the site's pages are all UTF-8
         else:
             kind = mimetypes.guess_type(file.name)[0] or "application/octet-stream"
             self.send(200, file.read_bytes(), kind)

@@ -15,11 +15,13 @@ import urllib.error
 import urllib.request
 from dataclasses import dataclass
 from pathlib import Path
-from urllib.parse import quote
+from urllib.parse import quote, urlsplit
 
 import pytest
 
+import pages
 import server as dataserver
+import weather
 
 HERE = Path(__file__).resolve().parent
 DATA = HERE.parents[1] / "Data"
@@ -82,6 +84,11 @@ def read_ini(data: bytes) -> configparser.ConfigParser:
     return parser
 
 
+def source_address(tpl: configparser.ConfigParser, source: str) -> str:
+    """A thermometer's address as the monitor builds it: a relative path gives a doubled slash."""
+    return tpl["Servery"]["S1"] + source if source.startswith("/") else source
+
+
 def entries(section, letters: str) -> list[tuple[str, ...]]:
     found = []
     while section.get(f"{len(found) + 1}N"):
@@ -112,9 +119,7 @@ def test_every_thermometer_answers_with_a_readings_record(server):
     thermometers = entries(tpl["Main"], "NC")
     assert {source[0] for _, source in thermometers} == {"/", "h"}, "paths and full addresses"
     for name, source in thermometers:
-        # Built as the monitor builds it: a relative path gives a doubled slash.
-        address = tpl["Servery"]["S1"] + source if source.startswith("/") else source
-        status, body = fetch(f"{address}?t={MOMENT}")
+        status, body = fetch(f"{source_address(tpl, source)}?t={MOMENT}")
         assert status == 200
         fields = body.decode("cp1250").split("|")
         assert len(fields) == 10
@@ -262,32 +267,86 @@ def test_close_hangs_up_without_a_byte(server, target):
     assert raw_exchange(server.port, target) == b""
 
 
-def test_menu_pages_and_forecast_pages_are_served(server):
+def test_forecast_and_webcam_pages_of_pwc_ini_are_served(server):
     pwc = read_ini(fetch(server.base + "pwc.ini")[1])
-    page_addresses = [template.replace("§t", "202612160600")
-                      for template, in entries(pwc["Main"], "C")]
-    menu = ["soft/zorbit/t_predpoved.php", "soft/zorbit/grafteplot.html",
-            "soft/zorbit/mapazorbitu.html", "soft/zorbit/t_rekordy.php",
-            "soft/zorbit/t_manual.html", "soft/zorbit/licence.html", "?software;zorbit2",
-            "soft/zorbit/podekovani.html", "soft/zorbit/onlinetep.html",
-            "index.php?programy;zorbit2"]
-    for address in page_addresses + [server.base + path for path in menu]:
-        with urllib.request.urlopen(address, timeout=10) as answer:
+    for template, in entries(pwc["Main"], "C"):
+        with urllib.request.urlopen(template.replace("§t", "202612160600"), timeout=10) as answer:
             kind = answer.headers.get_content_type()
             body = answer.read()
-        assert kind in ("text/html", "image/png"), address
+        assert kind in ("text/html", "image/png"), template
         assert body.startswith(b"\x89PNG" if kind == "image/png" else b"<!DOCTYPE html>")
 
 
-def test_map_links_have_the_length_and_ending_the_monitor_selects_by(server):
-    page = fetch(server.base + "soft/zorbit/mapazorbitu.html")[1].decode("utf-8")
+@pytest.mark.parametrize("path, heading", [
+    ("soft/zorbit/t_predpoved.php", "Předpověď počasí"),
+    ("soft/zorbit/grafteplot.html", "Graf teplot"),
+    ("soft/zorbit/mapazorbitu.html", "Mapa zorbitů"),
+    ("soft/zorbit/t_rekordy.php", "Teplotní rekordy"),
+    ("soft/zorbit/t_manual.html", "Internetový manuál"),
+    ("soft/zorbit/licence.html", "Licence"),
+    ("soft/zorbit/podekovani.html", "Poděkování"),
+    ("soft/zorbit/onlinetep.html", "Online zorbity"),
+    ("?software;zorbit2", "Zorbit2 – monitor počasí"),
+    ("index.php?programy;zorbit2", "Zorbit2 – monitor počasí"),
+    ("index.php?zorbit;praha", "Zorbit Praha-Ruzyně"),
+])
+def test_menu_pages_are_czech_html_in_the_encoding_they_declare(server, path, heading):
+    with urllib.request.urlopen(server.base + path, timeout=10) as answer:
+        status, charset = answer.status, answer.headers.get_content_charset()
+        body = answer.read()
+    assert (status, charset) == (200, "utf-8")
+    text = body.decode("utf-8")
+    assert text.startswith("<!DOCTYPE html>")
+    assert '<meta charset="utf-8">' in text
+    assert f"<h1>{heading}</h1>" in text
+
+
+def fetch_as(port: int, address: str) -> tuple[int, str]:
+    """A page asked for by its full address, as a client that knows the server under that
+    address would ask; the server is reached on `port` whatever the address says."""
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
+    try:
+        connection.request("GET", address, headers={"Host": urlsplit(address).netloc})
+        answer = connection.getresponse()
+        return answer.status, answer.read().decode("utf-8")
+    finally:
+        connection.close()
+
+
+@pytest.mark.parametrize("host", ["127.0.0.1:{port}", "127.0.0.1:80"])
+def test_map_links_have_the_length_and_ending_the_monitor_selects_by(server, host):
+    base = f"http://{host.format(port=server.port)}/"
+    page = fetch_as(server.port, base + "soft/zorbit/mapazorbitu.html")[1]
     names = [name for name, in entries(read_ini(fetch(server.base + "tpl.ini")[1])["Main"], "N")]
     links = re.findall(r'<a href="([^"]+)">([^<]+)</a>', page)
     assert [name for _, name in links] == names
-    for position, (link, _) in enumerate(links):
-        assert len(link) == len(server.base) + 16
-        assert int(link[-2:]) == position
-        assert fetch(link)[0] == 200
+    for position, (link, name) in enumerate(links):
+        assert len(link) == len(base) + 16
+        assert link.startswith(base)
+        assert link[-2:] == f"{position:02d}"
+        assert fetch_as(server.port, link) == (200, pages.html_page(
+            "Mapa zorbitů", f"<p>Zvolen: {name}</p>").decode("utf-8"))
+
+
+def test_temperature_graph_draws_every_station_from_its_readings():
+    with running_server("--frozen-time", str(MOMENT)) as frozen:
+        page = fetch(frozen.base + "soft/zorbit/grafteplot.html")[1].decode("utf-8")
+        tpl = read_ini(fetch(frozen.base + "tpl.ini")[1])
+        now = {name: int(fetch(source_address(tpl, source))[1].decode("cp1250").split("|")[5])
+               for name, source in entries(tpl["Main"], "NC")}
+    series = re.findall(r'<polyline points="([^"]+)"[^>]*><title>([^<]+)</title>', page)
+    assert [name for _, name in series] == list(now)
+    heights = {}  # one height on the chart per temperature, the same for every station
+    for points, name in series:
+        moments = range(MOMENT - pages.GRAPH_HOURS * 3600, MOMENT + 1, pages.GRAPH_STEP)
+        values = [weather.temperature(name, t) for t in moments]
+        assert values[-1] == now[name]
+        ys = [float(point.split(",")[1]) for point in points.split()]
+        assert len(ys) == len(values)
+        for value, y in zip(values, ys):
+            assert heights.setdefault(value, y) == y
+    ordered = [heights[value] for value in sorted(heights)]
+    assert ordered == sorted(ordered, reverse=True), "warmer is higher"
 
 
 def test_shipped_definition_files_are_the_site_ones_for_the_default_port():
