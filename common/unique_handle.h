@@ -29,6 +29,11 @@ public:
         const Handle old = std::exchange(handle_, handle);
         if (old != Traits::invalid()) Traits::close(old);
     }
+    // Where a call that hands out a new handle puts it; the one held before is closed first.
+    Handle* put() {
+        reset();
+        return &handle_;
+    }
 
 private:
     Handle handle_ = Traits::invalid();

@@ -2,13 +2,13 @@
 // the thermometer map's links and the local data directory's fallback steer it.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "monitor/definitions/sample_definitions.h"
 #include "monitor/headless_monitor.h"
+#include "ui/headless/browser_recorder.h"
 
 namespace monitor {
 namespace {
@@ -16,36 +16,19 @@ namespace {
 using Request = ui::TBrowserRequest;
 using Kind = ui::TBrowserRequest::Kind;
 
-// Stands for the browser control: keeps what it was asked, and reports each navigation
-// before it happens, as the real one does.
-class BrowserLog final : public ui::Peer {
-public:
-    explicit BrowserLog(ui::TCppWebBrowser& browser) : browser_(browser) {}
-    void changed(ui::Property property) override {
-        if (property != ui::Property::Navigation) return;
-        requests.push_back(browser_.LastRequest());
-        if (requests.back().kind == Kind::Navigate)
-            browser_.platformBeforeNavigate(requests.back().url);
-    }
-    std::vector<std::string> navigations() const {
-        std::vector<std::string> urls;
-        for (const Request& request : requests)
-            if (request.kind == Kind::Navigate) urls.push_back(request.url);
-        return urls;
-    }
-    std::vector<Request> requests;
-
-private:
-    ui::TCppWebBrowser& browser_;
-};
+// The navigations asked of the browser, in order.
+std::vector<std::string> navigations(const ui::headless::BrowserRecorder& browser) {
+    std::vector<std::string> urls;
+    for (const Request& request : browser.requests)
+        if (request.kind == Kind::Navigate) urls.push_back(request.url);
+    return urls;
+}
 
 class Viewer : public ::testing::Test {
 protected:
     Viewer() {
         writeSampleDefinitions(monitor.files);
-        auto log = std::make_unique<BrowserLog>(main.CppWebBrowser1);
-        browser = log.get();
-        main.CppWebBrowser1.setPeer(std::move(log));
+        browser->reportsNavigations = true;
         main.server.SetText("http://127.0.0.1:8765/");
     }
     void pages(const std::string& entries) { writeCp1250(monitor.files, kPwcPath, entries); }
@@ -60,7 +43,8 @@ protected:
 
     HeadlessMonitor monitor;
     TMain& main = monitor.main;
-    BrowserLog* browser = nullptr;
+    ui::headless::BrowserRecorder* browser =
+        &ui::headless::BrowserRecorder::attachTo(main.CppWebBrowser1);
 };
 
 TEST_F(Viewer, ShowingAPageStampsItsAddressAndSetsTheRefreshByItsKind) {
@@ -88,7 +72,7 @@ TEST_F(Viewer, ShowingAPageStampsItsAddressAndSetsTheRefreshByItsKind) {
 
         showPage(test.keys);
 
-        const auto navigated = browser->navigations();
+        const auto navigated = navigations(*browser);
         EXPECT_EQ(navigated.empty() ? std::nullopt : std::optional(navigated.back()),
                   test.navigated)
             << test.keys;
@@ -106,7 +90,7 @@ TEST_F(Viewer, TheEchoShowsTheAddressEvenOffline) {
     showPage("1C=http://s/cam.png\r\n");
     ASSERT_EQ(monitor.backend.dialogs.shown().size(), 1u);
     EXPECT_EQ(monitor.backend.dialogs.shown()[0].text, "http://s/cam.png");
-    EXPECT_TRUE(browser->navigations().empty());
+    EXPECT_TRUE(navigations(*browser).empty());
 }
 
 TEST_F(Viewer, ABadIntervalStopsThePageChoiceBeforeTheTimer) {
@@ -160,11 +144,11 @@ TEST_F(Viewer, TheButtonBringsTheChosenPageBackAfterAMenuPage) {
     main.CheckBox6.SetChecked(true);
     main.Grafteplot1Click(&main);
     EXPECT_FALSE(main.Timer2.Enabled());
-    EXPECT_EQ(browser->navigations().back(), "http://127.0.0.1:8765/soft/zorbit/grafteplot.html");
+    EXPECT_EQ(navigations(*browser).back(), "http://127.0.0.1:8765/soft/zorbit/grafteplot.html");
 
     main.SpeedButton2Click(&main);
 
-    EXPECT_EQ(browser->navigations().back(), "http://s/cam.png");
+    EXPECT_EQ(navigations(*browser).back(), "http://s/cam.png");
     EXPECT_TRUE(main.Timer2.Enabled());
 }
 
@@ -225,7 +209,7 @@ TEST_F(MapLinks, ALinkOfTheRightLengthChoosesTheThermometerAndReopensTheMap) {
 
         EXPECT_EQ(main.ComboBox1.ItemIndex(), test.chosen < 0 ? 0 : test.chosen) << test.address;
         EXPECT_EQ(main.mapPageShown, test.stillShown) << test.address;
-        EXPECT_EQ(browser->navigations(), test.navigated) << test.address;
+        EXPECT_EQ(navigations(*browser), test.navigated) << test.address;
         if (test.chosen >= 0) {
             EXPECT_EQ(monitor.shell.parameters.back(),
                       std::string(kServer) + "/online/t8.php");
@@ -252,7 +236,7 @@ TEST_F(Viewer, InLocalModeAMissingPageOpensTheMapAndAMissingMapOnlyItself) {
     main.CppWebBrowser1.platformBeforeNavigate("file:///C:/Zorbit2/Data/chybi.html");
 
     // The map is missing too: it is opened once, and its own navigation opens nothing more.
-    EXPECT_EQ(browser->navigations(),
+    EXPECT_EQ(navigations(*browser),
               std::vector<std::string>{"file://C:/Zorbit2/Data/soft/zorbit/mapazorbitu.html"});
     EXPECT_TRUE(main.mapPageShown);
 }

@@ -1,6 +1,7 @@
 """The Windows peers of the control layer, seen from outside: the demo form's controls show the
 layer's state in Czech, take real clicks and keys, tick their timers under a message box,
-receive another process's WM_SETTEXT bytes, and put an icon with its hint and menu in the tray."""
+receive another process's WM_SETTEXT bytes, put an icon with its hint and menu in the tray, and
+host the system's browser control, which fetches pages and reports each navigation."""
 
 from __future__ import annotations
 
@@ -15,9 +16,9 @@ TRAY = "Wine System Tray"
 
 
 class Demo:
-    def __init__(self, rig):
+    def __init__(self, rig, *args: str):
         self.rig = rig
-        self.process = rig.start(rig.build_dir / "tools" / "ui_demo" / "ui_demo.exe")
+        self.process = rig.start(rig.build_dir / "tools" / "ui_demo" / "ui_demo.exe", *args)
         self.tree()
         self.xid = rig.xdotool("search", "--name", f"^{CAPTION}$").split()[0]
 
@@ -50,6 +51,9 @@ class Demo:
                          str(menu_height + top + height // 2), "click", str(button))
 
 
+CHECK_BOX = "Webkamery pouze obnovit, nenačítat znovu"
+
+
 def _all(tree: dict, cls: str) -> list[dict]:
     found = [tree] if tree["class"].lower() == cls.lower() else []
     for child in tree["children"]:
@@ -67,7 +71,7 @@ def demo(rig):
 def test_controls_show_the_layers_state_in_czech(demo, tmp_path):
     tree = demo.tree()
     edit = find_control(tree, "Edit", "Příliš žluťoučký kůň")
-    box = find_control(tree, "Button", "Webkamery pouze obnovit, nenačítat znovu")
+    box = find_control(tree, "Button", CHECK_BOX)
     combo = find_control(tree, "ComboBox")
     status = find_control(tree, "msctls_statusbar32")
     progress = find_control(tree, "msctls_progress32")
@@ -98,8 +102,8 @@ def test_controls_show_the_layers_state_in_czech(demo, tmp_path):
 def test_clicks_on_the_check_box_step_through_its_three_states(demo):
     for state, shown in [("checked", "zaškrtnuto"), ("grayed", "šedé"),
                          ("unchecked", "nezaškrtnuto")]:
-        demo.click(demo.control("Button"))
-        assert demo.rig.wait_until(lambda: demo.control("Button")["checked"] == state)
+        demo.click(demo.control("Button", CHECK_BOX))
+        assert demo.rig.wait_until(lambda: demo.control("Button", CHECK_BOX)["checked"] == state)
         assert demo.label_starting("Kliknuto:") == f"Kliknuto: {shown}"
 
 
@@ -147,3 +151,68 @@ def test_the_tray_icons_menu_opens_on_the_right_button_and_runs_its_items(demo):
     # "Obnovit", the separator, "Konec": the last item closes the main form, ending the program.
     demo.rig.xdotool("key", "Down", "Down", "Return")
     assert demo.process.wait(timeout=15) == 0
+
+
+# --- the browser pane ---------------------------------------------------------------------
+# Wine's control shows nothing here (its HTML engine is switched off), but it asks the server
+# for the page and reports every navigation before it happens.
+
+PAGE = "pane/predpoved.html"
+
+
+@pytest.fixture
+def demo_navigating_to(rig, data_server):
+    """Starts the demo with the address its browser pane's button navigates to; the marker
+    "#znovu" makes the pane's handler navigate on to the address without it."""
+    started = []
+
+    def start(marker: str = "") -> tuple[Demo, str]:
+        address = data_server.publish(PAGE, "<html><body>Předpověď</body></html>".encode())
+        started.append(Demo(rig, address + marker))
+        return started[-1], address
+
+    yield start
+    for demo in started:
+        rig.stop(demo.process)
+
+
+def embedded_control(demo) -> tuple[dict, dict] | None:
+    """The pane and the system's control in it, once the control has come alive."""
+    pane = find_control(demo.tree(), "ZorbitBrowser")
+    embedded = find_control(pane, "Shell Embedding")
+    return (pane, embedded) if embedded is not None else None
+
+
+def test_the_browser_control_lives_in_the_pane_and_follows_its_size(demo):
+    pane, embedded = demo.rig.wait_until(lambda: embedded_control(demo))
+    assert embedded["bounds"] == [0, 0, *pane["bounds"][2:]]
+    width = pane["bounds"][2]
+
+    # The pane lies along the bottom of the form: a wider form makes it wider.
+    demo.rig.xdotool("windowsize", demo.xid, str(width + 140), "500")
+
+    assert demo.rig.wait_until(lambda: embedded_control(demo)[1]["bounds"][2] == width + 140)
+    pane, embedded = embedded_control(demo)
+    assert embedded["bounds"] == [0, 0, *pane["bounds"][2:]]
+
+
+def test_the_browser_pane_reports_the_navigation_and_the_server_sees_the_request(
+        demo_navigating_to, data_server):
+    demo, address = demo_navigating_to()
+    assert demo.rig.wait_until(lambda: embedded_control(demo))
+    assert demo.label_starting("Navigace:") == "Navigace: nic"
+
+    demo.click(demo.control("Button", "Navigovat"))
+
+    assert demo.rig.wait_until(lambda: demo.label_starting("Navigace:") == f"Navigace: {address}")
+    assert demo.rig.wait_until(lambda: f"/{PAGE}" in data_server.requests())
+
+
+def test_a_navigation_started_inside_the_report_is_reported_in_its_turn(demo_navigating_to):
+    demo, address = demo_navigating_to("#znovu")
+    assert demo.rig.wait_until(lambda: embedded_control(demo))
+
+    demo.click(demo.control("Button", "Navigovat"))
+
+    assert demo.rig.wait_until(
+        lambda: demo.label_starting("Navigace:") == f"Navigace: {address}#znovu | {address}")

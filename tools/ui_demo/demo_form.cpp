@@ -1,8 +1,11 @@
 #include "demo_form.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
+
+constexpr std::string_view kAgainMark = "#znovu";
 
 const char* stateName(ui::TCheckBoxState state) {
     switch (state) {
@@ -25,7 +28,7 @@ void putOn(ui::TControl& control, ui::TControl& parent, int left, int top, int w
 
 TDemo::TDemo(ui::TApplication& application) : TForm(application) {
     SetCaption("Zorbit2 ui demo");
-    SetClientSize(460, 330);
+    SetClientSize(460, 420);
     createMenus();
     createControls();
     wireEvents();
@@ -106,12 +109,24 @@ void TDemo::createControls() {
     putOn(Pocasi, *this, 8, 220, 213, 21);
     Pocasi.SetText("Pocasi");
 
+    putOn(Edit3, *this, 8, 250, 356, 21);
+    Edit3.SetText("http://127.0.0.1/");
+    putOn(Button1, *this, 372, 249, 80, 23);
+    Button1.SetCaption("Navigovat");
+    putOn(Label6, *this, 8, 278, 444, 17);
+    Label6.SetCaption("Navigace: nic");
+    Label6.SetAutoSize(false);
+
     StatusBar.SetParent(this);
     StatusBar.SetHeight(19);
     StatusBar.SetAlign(ui::TAlign::Bottom);
     StatusBar.AddPanel({"Stavový řádek", 110, ui::TBevelCut::Lowered});
     StatusBar.AddPanel({"Čas", 110, ui::TBevelCut::Lowered});
     StatusBar.AddPanel({"Připraveno", 50, ui::TBevelCut::None});
+    // Above the status bar, as wide as the form, so that it follows the form's width.
+    CppWebBrowser1.SetParent(this);
+    CppWebBrowser1.SetHeight(100);
+    CppWebBrowser1.SetAlign(ui::TAlign::Bottom);
 
     TrayIcon1.SetIcons(&ImageList1);
     TrayIcon1.SetIconIndex(21);
@@ -141,6 +156,15 @@ void TDemo::wireEvents() {
         if (Pocasi.Text() == "Pocasi") return;
         Label4.SetCaption("Přijato: " + Pocasi.Text());
         Pocasi.SetText("Pocasi");
+    };
+    Button1.OnClick = [this](ui::TObject*) { CppWebBrowser1.Navigate(Edit3.Text()); };
+    // Every navigation is listed; one to an address marked "#znovu" goes on from inside the
+    // event to the address without the mark, as the monitor's map links do.
+    CppWebBrowser1.OnBeforeNavigate2 = [this](ui::TObject*, const std::string& url) {
+        navigations_ += (navigations_.empty() ? "" : " | ") + url;
+        Label6.SetCaption("Navigace: " + navigations_);
+        if (url.ends_with(kAgainMark))
+            CppWebBrowser1.Navigate(url.substr(0, url.size() - kAgainMark.size()));
     };
     Timer1.OnTimer = [this](ui::TObject*) {
         Label1.SetCaption("Tiků: " + std::to_string(++ticks_));

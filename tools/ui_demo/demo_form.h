@@ -2,6 +2,9 @@
 // does shows in its labels.
 #pragma once
 
+#include <string>
+
+#include "ui/buttons.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/display.h"
@@ -13,6 +16,7 @@
 #include "ui/timer.h"
 #include "ui/tray_icon.h"
 #include "ui/up_down.h"
+#include "ui/web_browser.h"
 
 class TDemo : public ui::TForm {
 public:
@@ -46,6 +50,10 @@ public:
     ui::TGroupBox GroupBox1{this};
     ui::TLabel Label5{this};
     ui::TEdit Pocasi{this};
+    ui::TEdit Edit3{this};
+    ui::TButton Button1{this};
+    ui::TLabel Label6{this};
+    ui::TCppWebBrowser CppWebBrowser1{this};
     ui::TStatusBar StatusBar{this};
     ui::TImageList ImageList1{this, 42, 16, 16};
     ui::TTrayIcon TrayIcon1{this};
@@ -57,4 +65,5 @@ private:
     void wireEvents();
 
     int ticks_ = 0;
+    std::string navigations_;
 };

@@ -48,6 +48,9 @@ void ControlPeer::createChild(const wchar_t* className, DWORD style, DWORD exSty
         exStyle, className, L"", style, r.left, r.top, r.right - r.left, r.bottom - r.top,
         parentPeer(control_).handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window) throw std::runtime_error("The control's window could not be created");
+    // A control made later lies over the ones before it, as the form was designed; the
+    // system would put it under them.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     adopt(window);
 }
 

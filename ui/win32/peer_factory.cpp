@@ -15,6 +15,7 @@
 #include "ui/status_bar.h"
 #include "ui/tray_icon.h"
 #include "ui/up_down.h"
+#include "ui/web_browser.h"
 #include "ui/win32/application_peer.h"
 #include "ui/win32/button_peers.h"
 #include "ui/win32/combo_box_peer.h"
@@ -28,6 +29,7 @@
 #include "ui/win32/status_bar_peers.h"
 #include "ui/win32/tray_icon_peer.h"
 #include "ui/win32/up_down_peer.h"
+#include "ui/win32/web_browser_peer.h"
 
 namespace ui::win32 {
 namespace {
@@ -71,7 +73,8 @@ void attachControl(TControl& control, const PeerOptions& options) {
         give<GroupBoxPeer, TGroupBox>(control) || give<StatusBarPeer, TStatusBar>(control) ||
         give<ProgressBarPeer, TProgressBar>(control) || give<UpDownPeer, TUpDown>(control) ||
         give<PiePeer, TPie>(control) || give<PaintBoxPeer, TPaintBox>(control) ||
-        give<ImagePeer, TImage>(control, options.pictures);
+        give<ImagePeer, TImage>(control, options.pictures) ||
+        give<WebBrowserPeer, TCppWebBrowser>(control);
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ POINT onCircle(const RECT& r, int degrees) {
 
 PiePeer::PiePeer(TPie& pie) : ControlPeer(pie), pie_(pie) {
     createChild(windowClass(L"ZorbitPie", procedure), 0);
-    // Above the sibling labels, which are created before it.
-    SetWindowPos(handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     reshape();
 }
 
