@@ -5,13 +5,13 @@ Czech letters intact whatever the system's language."""
 from __future__ import annotations
 
 import re
-import stat
 from pathlib import Path
 
 import pytest
 
 from monitor_window import control, controls, point_at, shown_form, status_panels, texts, tooltips
 from probe_client import message_box
+from shell_capture import capture_browser
 
 STATION = "Praha-Ruzyně"
 TEMPERATURE = re.compile(r"^-?\d+°C$")
@@ -109,13 +109,7 @@ def test_settings_saved_from_the_menu_come_back_after_a_restart(rig, monitor, da
 
 def test_a_click_on_the_station_text_opens_its_page_in_the_browser(rig, monitor, data_server,
                                                                     tmp_path):
-    opened = tmp_path / "opened.txt"
-    browser = tmp_path / "browser.sh"
-    browser.write_text(f'#!/bin/sh\nprintf "%s\\n" "$@" >> {opened}\n')
-    browser.chmod(browser.stat().st_mode | stat.S_IEXEC)
-    result = rig.run(Path("reg"), "add", r"HKCU\Software\Wine\WineBrowser", "/v", "Browsers",
-                          "/d", str(browser), "/f")
-    assert result.returncode == 0, result.stderr
+    opened = capture_browser(rig, tmp_path)
     monitor(f"[Obecne]\nServer={data_server.url('')}\n")
     form = readings_shown(rig)
     assert form is not None, "no readings shown"
