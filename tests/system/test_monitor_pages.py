@@ -1,12 +1,17 @@
-"""The monitor's help and About box as a user opens them: F1 hands the local help file to the
-browser, and Ctrl+A shows the version and the dates of the installed definition files."""
+"""The monitor's pages, help and About box as a user opens them: the chosen webcam page is
+loaded with its time stamp and refreshed until a menu page replaces it, "Aktualizovat" brings
+it back; F1 hands the local help file to the browser, and Ctrl+A shows the version and the
+dates of the installed definition files."""
 
 from __future__ import annotations
 
 import re
+import time
+import urllib.request
+from datetime import datetime
 from pathlib import Path
 
-from monitor_window import control, shown_form, texts
+from monitor_window import control, point_at, shown_form, texts
 from probe_client import window_tree
 from shell_capture import capture_browser
 
@@ -56,3 +61,35 @@ def test_f1_opens_the_local_help_in_the_browser(rig, monitor, data_server, insta
     assert rig.wait_until(lambda: opened.exists() and opened.read_text(), timeout=20)
     target = opened.read_text().split()[0]
     assert target.replace("\\", "/").lower().endswith("zorbit2/data/index.html"), target
+
+
+WEBCAM = re.compile(r"^/webcam/petrin\.html\?cas=(\d{14})$")
+
+
+def test_the_chosen_page_is_refreshed_until_a_menu_page_and_comes_back(rig, monitor, data_server,
+                                                                      install_dir):
+    # The pages as the data server publishes them, with its own address in them; the fifth,
+    # a webcam page, is stamped to the second and refreshed every 2 seconds.
+    pwc = urllib.request.urlopen(data_server.url("pwc.ini")).read()
+    (install_dir / "Data" / "pwc.ini").write_bytes(pwc)
+    monitor(f"[Main]\nWCmInt=2\nPocWebCam=4\n[Obecne]\nServer={data_server.url('')}\n"
+            "CheckVer=0\n")
+
+    def webcam_loads() -> list[str]:
+        return [m.group(1) for path in data_server.requests() if (m := WEBCAM.match(path))]
+
+    assert rig.wait_until(lambda: len(webcam_loads()) >= 2, timeout=30), data_server.requests()
+    stamp = datetime.strptime(webcam_loads()[0], "%Y%m%d%H%M%S")
+    assert abs((datetime.now() - stamp).total_seconds()) < 120, stamp
+
+    form = shown_form(rig)
+    rig.xdotool("windowfocus", rig.xdotool("search", "--name", "^Zorbit2$").split()[0])
+    rig.xdotool("key", "ctrl+m")
+    assert rig.wait_until(lambda: "/soft/zorbit/mapazorbitu.html" in data_server.requests(),
+                          timeout=15)
+    loads = len(webcam_loads())
+    time.sleep(5)  # two and a half refresh intervals
+    assert len(webcam_loads()) == loads, "the webcam page was refreshed over the map"
+
+    point_at(rig, form, control(form, text="Aktualizovat", cls="Button"), None, None, "click", "1")
+    assert rig.wait_until(lambda: len(webcam_loads()) > loads, timeout=15)
