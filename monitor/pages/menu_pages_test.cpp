@@ -52,10 +52,12 @@ TEST_F(MenuPages, ServerPagesOpenInThePaneAndStopTheRefresh) {
 TEST_F(MenuPages, HelpAndTheMakersPagesOpenInTheBrowserAndLeaveTheRefreshAlone) {
     for (ui::TMenuItem* item : {&main.Obsah1, &main.Rejstk1, &main.Portal1, &main.HomepageZorbitu1})
         item->userClick();
+    main.Predpoved.userDblClick();
     EXPECT_EQ(monitor.shell.opened,
               (std::vector<std::string>{"C:\\Zorbit2\\Data\\index.html",
                                         "C:\\Zorbit2\\Data\\rejstrik.html",
-                                        "http://127.0.0.1:8765/", "http://s.cz/?software;zorbit2"}));
+                                        "http://127.0.0.1:8765/", "http://s.cz/?software;zorbit2",
+                                        "http://127.0.0.1:8765/pocasi/"}));
     EXPECT_TRUE(main.Timer2.Enabled());
     EXPECT_EQ(main.CppWebBrowser1.LastRequest().kind, ui::TBrowserRequest::Kind::None);
 }
