@@ -30,6 +30,7 @@ void TMain::wireEvents() {
     Aktualizovatzorbit1.OnClick = handler(this, &TMain::SpeedButton1Click);
     Aktualizovat1.OnClick = handler(this, &TMain::SpeedButton1Click);
     Uloitnastaven1.OnClick = handler(this, &TMain::Uloitnastaven1Click);
+    Aktualizovatdata1.OnClick = handler(this, &TMain::Aktualizovatdata1Click);
     Konec1.OnClick = handler(this, &TMain::Konec1Click);
     Konec2.OnClick = handler(this, &TMain::Konec1Click);
     Existujenovjveze1.OnClick = handler(this, &TMain::Existujenovjveze1Click);
@@ -51,6 +52,12 @@ void TMain::wireEvents() {
     Nastaven1.OnClick = handler(this, &TMain::Nastaven1Click);
 
     TrayIcon1.OnDblClick = handler(this, &TMain::Obnovit1Click);
+    TinyZorbit1.OnClick = handler(this, &TMain::TinyZorbit1Click);
+    Minimlnvelikost1.OnClick = handler(this, &TMain::Minimlnvelikost1Click);
+    // The paint box covers the readings panel, but the texts and the pie on it are windows
+    // that take the pointer first.
+    for (ui::TControl* covered : Panel2.Controls())
+        covered->OnMouseMove = handler(this, &TMain::PaintBox1MouseMove);
 
     StatusBar.OnMouseMove = handler(this, &TMain::StatusBarMouseMove);
     StatusBar.OnMouseDown = handler(this, &TMain::StatusBarMouseDown);
@@ -61,7 +68,14 @@ void TMain::wireEvents() {
     CheckBox6.OnClick = handler(this, &TMain::CheckBox6Click);
     Edit4.OnChange = handler(this, &TMain::Edit4Change);
     Edit5.OnChange = handler(this, &TMain::Edit4Change);
+    SpeedButton3.OnClick = handler(this, &TMain::SpeedButton3Click);
+    Gorlanpath.OnDblClick = handler(this, &TMain::GorlanpathDblClick);
+    Button1.OnClick = handler(this, &TMain::Button1Click);
+    Button3.OnClick = handler(this, &TMain::Nastaven1Click);
+    server.OnChange = handler(this, &TMain::serverChange);
+    Button4.OnClick = handler(this, &TMain::Button4Click);
     Button2.OnClick = handler(this, &TMain::Button2Click);
+    CmdL.OnKeyUp = handler(this, &TMain::CmdLKeyUp);
     Timer1.OnTimer = handler(this, &TMain::Timer1Timer);
     Timer2.OnTimer = handler(this, &TMain::Timer2Timer);
     SpeedButton2.OnClick = handler(this, &TMain::SpeedButton2Click);

@@ -35,6 +35,15 @@ public:
     // hands it over before the form is shown.
     TAboutBox* AboutBox = nullptr;
 
+    // --- the rest of the window ---------------------------------------------------------
+    // Declared before the top band, whose windows are then made later and lie over these
+    // where the compact window leaves no room for both.
+    ui::TCppWebBrowser CppWebBrowser1{this};
+    ui::TLabel Predpoved{this};
+    ui::TStatusBar StatusBar{this};
+    ui::TProgressBar ProgressBar1{this};
+    ui::TEdit Pocasi{this};  // the receiving control, outside the client area
+
     // --- the top band -------------------------------------------------------------------
     ui::TPanel Panel1{this};
     ui::TGroupBox GroupBox2{this};  // " Aktualizace "
@@ -53,13 +62,6 @@ public:
     ui::TPie Pie1{this};
     ui::TImage Image{this};
     ui::TPaintBox PaintBox1{this};
-
-    // --- the rest of the window ---------------------------------------------------------
-    ui::TCppWebBrowser CppWebBrowser1{this};
-    ui::TLabel Predpoved{this};
-    ui::TStatusBar StatusBar{this};
-    ui::TProgressBar ProgressBar1{this};
-    ui::TEdit Pocasi{this};  // the receiving control, outside the client area
 
     // --- the settings panel -------------------------------------------------------------
     ui::TGroupBox GroupBox5{this};  // " Obecné "
@@ -170,11 +172,35 @@ public:
     void HomepageZorbitu1Click(ui::TObject* Sender);
     void Oprogramu1Click(ui::TObject* Sender);
 
-    // --- handlers of features still to come: they do nothing yet ------------------------
-    void Existujenovjveze1Click(ui::TObject* Sender);
+    // --- the settings panel (shell/) ----------------------------------------------------
+    void Nastaven1Click(ui::TObject* Sender);
     void Edit4Change(ui::TObject* Sender);
     void CheckBox6Click(ui::TObject* Sender);
-    void Nastaven1Click(ui::TObject* Sender);
+    void SpeedButton3Click(ui::TObject* Sender);
+    void GorlanpathDblClick(ui::TObject* Sender);
+    void Button1Click(ui::TObject* Sender);
+    void serverChange(ui::TObject* Sender);
+
+    // --- the compact window (compact/) -------------------------------------------------
+    void TinyZorbit1Click(ui::TObject* Sender);
+    void Minimlnvelikost1Click(ui::TObject* Sender);
+    void PaintBox1MouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
+
+    // --- the command box (commands/) ---------------------------------------------------
+    void CmdLKeyUp(ui::TObject* Sender, ui::TKey& Key, ui::TShiftState Shift);
+
+    // --- the definitions update and restore (definitions/) ------------------------------
+    void Aktualizovatdata1Click(ui::TObject* Sender);
+    // Ask whether to fetch the file, the suffix closing the question, and start the
+    // downloader on Yes; true when it was started.
+    bool aktTpl(ui::TObject* Sender, const std::string& suffix);
+    bool aktPwc(ui::TObject* Sender, const std::string& suffix);
+    // Waits for the requested files to arrive, reloads everything from them and reports.
+    void waitForDefinitions(bool tplRequested, bool pwcRequested, ui::TObject* Sender);
+    void Button4Click(ui::TObject* Sender);
+
+    // --- handlers of features still to come: they do nothing yet ------------------------
+    void Existujenovjveze1Click(ui::TObject* Sender);
 
 private:
     void createControls();
@@ -192,6 +218,24 @@ private:
     void showReadings(const std::string& record);
     void switchServer();
 
+    // A question with Yes and No; true on Yes.
+    bool confirmed(const std::string& question) const;
+    bool offerDefinitionDownload(const std::string& question, const std::string& fileName);
+
+    // The command box's list, and each command run from it: the reply to show, or nothing.
+    void fillCommandBox();
+    std::string runCommand(const std::string& text);
+    void restartProgram();
+    void switchOffline(bool offline);
+    void startCompanionTool();
+
+    // The compact window's layouts, and its translucency as set, shown again by the tick
+    // some seconds after a hover made the window opaque.
+    void enterCompactMode();
+    void leaveCompactMode();
+    void applyTranslucency();
+    void restoreTranslucency();
+
     // Hand-overs from the readings cycle to the self-update (maintenance/).
     void watchSelfUpdate();
     void handleVersionRecord();
@@ -199,6 +243,10 @@ private:
     // The downloader beside the working directory, where an installation keeps it.
     std::string defaultDownloaderPath() const;
     void createSettingsPanel();
+
+    bool settingsPanelOpen() const;
+    // The server text that names the data directory under the current directory.
+    std::string localDataServer() const;
 
     // A page of the data server in the pane, with the page refresh stopped.
     void showServerPage(const char* path);

@@ -1,16 +1,41 @@
 #include "ui/combo_box.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <utility>
 
 namespace ui {
+namespace {
+
+bool beforeIgnoringCase(const std::string& left, const std::string& right) {
+    return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(),
+                                        [](char a, char b) {
+                                            return std::tolower(static_cast<unsigned char>(a)) <
+                                                   std::tolower(static_cast<unsigned char>(b));
+                                        });
+}
+
+}  // namespace
 
 void TComboBox::SetStyle(TComboBoxStyle style) { update(style_, style, Property::Style); }
 
-void TComboBox::AddItem(std::string item) {
-    items_.push_back(std::move(item));
+void TComboBox::SetSorted(bool sorted) {
+    sorted_ = sorted;
+    if (!sorted_) return;
+    std::stable_sort(items_.begin(), items_.end(), beforeIgnoringCase);
     changed(Property::Items);
+    select(indexOf(text_), text_, true);
+}
+
+void TComboBox::AddItem(std::string item) {
+    const auto place =
+        sorted_ ? std::upper_bound(items_.begin(), items_.end(), item, beforeIgnoringCase)
+                : items_.end();
+    items_.insert(place, std::move(item));
+    changed(Property::Items);
+    // An item sorted in before the selected one moves the selection.
+    if (sorted_) select(indexOf(text_), text_, true);
 }
 
 void TComboBox::ClearItems() {

@@ -18,6 +18,9 @@ public:
     void SetStyle(TComboBoxStyle style);
 
     const std::vector<std::string>& Items() const { return items_; }
+    // A sorted box keeps its items in alphabetical order, ignoring case as the system does.
+    bool Sorted() const { return sorted_; }
+    void SetSorted(bool sorted);
     void AddItem(std::string item);
     // Also clears the selection; an editable box keeps its text.
     void ClearItems();
@@ -44,6 +47,7 @@ private:
     bool select(int index, std::string text, bool byCode);
 
     TComboBoxStyle style_ = TComboBoxStyle::DropDown;
+    bool sorted_ = false;
     std::vector<std::string> items_;
     int itemIndex_ = -1;
     std::string text_;

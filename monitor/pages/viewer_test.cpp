@@ -128,9 +128,11 @@ TEST_F(Viewer, RefreshFollowsTheTimerAndTheRefreshMode) {
         EXPECT_EQ(browser->requests[0], test.expected);
     }
 
-    // Offline or with pages not refreshed, a running timer only stays on.
+    // Offline or with pages not refreshed, a running timer only stays on. (Checking either
+    // box stops the timer; it runs here all the same.)
     for (ui::TCheckBox* box : {&main.CheckBox2, &main.CheckBox6}) {
         box->SetChecked(true);
+        main.Timer2.SetEnabled(true);
         browser->requests.clear();
         main.SpeedButton2Click(&main);
         EXPECT_TRUE(browser->requests.empty());

@@ -30,11 +30,9 @@ void TMain::Timer1Timer(ui::TObject*) {
         }
     }
 
-    if (tickCount == mouseOverTick + 10) {
-        // A value past 255 wraps, as the form's byte-sized translucency takes it. A text that
-        // is no number ends this tick in the error box; it can only happen once per hover.
-        SetAlphaBlendValue(static_cast<unsigned char>(common::toWholeNumber(Edit2.Text())));
-    }
+    // Some seconds after a hover. A translucency that is no number ends this tick in the
+    // error box, once per hover.
+    restoreTranslucency();
 
     // The state is read again: the time-out above may just have turned the offline mode on.
     if (!CheckBox2.Checked()) {

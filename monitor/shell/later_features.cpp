@@ -5,8 +5,5 @@
 namespace monitor {
 
 void TMain::Existujenovjveze1Click(ui::TObject*) {}  // comes with the version check
-void TMain::Edit4Change(ui::TObject*) {}             // comes with the settings panel
-void TMain::CheckBox6Click(ui::TObject*) {}          // comes with the settings panel
-void TMain::Nastaven1Click(ui::TObject*) {}          // comes with the settings panel
 
 }  // namespace monitor

@@ -170,6 +170,7 @@ void TMain::createSettingsPanel() {
     put(GroupBox7, *this, {8, 240, 177, 45}, " Příkazová řádka ");
     put(CmdL, GroupBox7, {8, 16, 161, 21}, {},
         "Zadejte příkazy nebo je vyberte z nabídky a stiskněte klávesu Enter");
+    fillCommandBox();
 
     put(GroupBox8, *this, {8, 288, 177, 73});
     put(Button4, GroupBox8, {4, 4, 169, 21}, "Obnovit předchozí zdrojová data",

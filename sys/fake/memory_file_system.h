@@ -1,7 +1,9 @@
 // Files in memory for unit tests, with the system's rules: paths compare without regard to
-// case, and a rename fails when the new name is taken or a file is in use.
+// case but keep the spelling they were created with, and a rename fails when the new name is
+// taken or a file is in use.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +20,7 @@ public:
     bool rename(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
     std::optional<long long> fileSize(const std::string& path) override;
+    std::vector<ListedFile> listFiles(const std::string& pattern) override;
     std::string currentDirectory() override { return workingDirectory; }
     std::string executablePath() override { return executable; }
 
@@ -29,12 +32,21 @@ public:
 
     std::string workingDirectory = "C:\\Zorbit2";
     std::string executable = "C:\\Zorbit2\\gorlan.exe";
+    // The moment, in seconds since 1970, that every write stamps on its file; a move keeps
+    // the stamp, as the system's does.
+    std::int64_t writeTime = 0;
 
 private:
+    struct File {
+        std::string path;  // as spelled when created
+        std::string bytes;
+        std::int64_t lastWrite = 0;
+    };
+
     static std::string key(const std::string& path);
     bool isLocked(const std::string& path) const { return locked_.contains(key(path)); }
 
-    std::map<std::string, std::string> files_;
+    std::map<std::string, File> files_;
     std::set<std::string> locked_;
     std::set<std::string> readOnly_;
 };

@@ -26,6 +26,12 @@ struct FileHandleTraits {
 };
 using FileHandle = common::UniqueHandle<HANDLE, FileHandleTraits>;
 
+struct FindHandleTraits {
+    static HANDLE invalid() { return INVALID_HANDLE_VALUE; }
+    static void close(HANDLE search) { FindClose(search); }
+};
+using FindHandle = common::UniqueHandle<HANDLE, FindHandleTraits>;
+
 struct GlobalMemoryTraits {
     static HGLOBAL invalid() { return nullptr; }
     static void close(HGLOBAL memory) { GlobalFree(memory); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "sys/win32/file_time.h"
 #include "ui/win32/wide_text.h"
 
 namespace sys::win32 {
@@ -44,14 +45,9 @@ LocalDateTime Win32Clock::localTime() {
 }
 
 std::int64_t Win32Clock::unixSeconds() {
-    // The system counts 100-nanosecond ticks from 1 January 1601.
-    constexpr std::uint64_t kTicksPerSecond = 10'000'000;
-    constexpr std::uint64_t kTicksBefore1970 = 116'444'736'000'000'000;
     FILETIME now{};
     GetSystemTimeAsFileTime(&now);
-    const std::uint64_t ticks =
-        (std::uint64_t{now.dwHighDateTime} << 32) | std::uint64_t{now.dwLowDateTime};
-    return static_cast<std::int64_t>((ticks - kTicksBefore1970) / kTicksPerSecond);
+    return unixSecondsFromFileTime(now);
 }
 
 }  // namespace sys::win32

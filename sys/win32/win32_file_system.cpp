@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "sys/win32/file_io.h"
+#include "sys/win32/file_time.h"
+#include "sys/win32/handles.h"
 #include "ui/win32/wide_text.h"
 
 namespace sys::win32 {
@@ -18,6 +20,9 @@ std::optional<WIN32_FILE_ATTRIBUTE_DATA> fileAttributes(const std::string& path)
     }
     return data;
 }
+
+// The folder's own entries, which a pattern such as * lists too.
+bool isFolderItself(std::wstring_view name) { return name == L"." || name == L".."; }
 
 bool isDriveRoot(std::wstring_view directory) {
     return directory.size() == 3 && directory[1] == L':' && directory[2] == L'\\';
@@ -49,6 +54,19 @@ std::optional<long long> Win32FileSystem::fileSize(const std::string& path) {
     if (!data) return std::nullopt;
     return static_cast<long long>((static_cast<ULONGLONG>(data->nFileSizeHigh) << 32) |
                                   data->nFileSizeLow);
+}
+
+std::vector<ListedFile> Win32FileSystem::listFiles(const std::string& pattern) {
+    std::vector<ListedFile> listed;
+    WIN32_FIND_DATAW entry{};
+    const FindHandle search(FindFirstFileW(wide(pattern).c_str(), &entry));
+    if (!search) return listed;
+    do {
+        if (isFolderItself(entry.cFileName)) continue;
+        listed.push_back({ui::win32::utf8FromWide(entry.cFileName),
+                          unixSecondsFromFileTime(entry.ftLastWriteTime)});
+    } while (FindNextFileW(search.get(), &entry));
+    return listed;
 }
 
 std::string Win32FileSystem::currentDirectory() {

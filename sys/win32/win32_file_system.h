@@ -14,6 +14,7 @@ class Win32FileSystem final : public FileSystem {
     std::optional<std::string> readFile(const std::string& path) override;
     bool writeFile(const std::string& path, const std::string& bytes) override;
     std::optional<long long> fileSize(const std::string& path) override;
+    std::vector<ListedFile> listFiles(const std::string& pattern) override;
     std::string currentDirectory() override;
     std::string executablePath() override;
 };

@@ -1,6 +1,6 @@
-"""The monitor's window as a user works it: hints on the controls, settings saved from the
-menu and found again after a restart, the station's page opened from the status bar, and
-Czech letters intact whatever the system's language."""
+"""The monitor's window as a user works it: hints on the controls, the settings panel opened
+with F8, settings saved from the menu and found again after a restart, the station's page
+opened from the status bar, and Czech letters intact whatever the system's language."""
 
 from __future__ import annotations
 
@@ -9,10 +9,12 @@ from pathlib import Path
 
 import pytest
 
+from conftest import ROOT
 from monitor_window import control, controls, point_at, shown_form, status_panels, texts, tooltips
 from probe_client import message_box
 from shell_capture import capture_browser
 
+ARTIFACTS = ROOT / "build" / "test-artifacts"
 STATION = "Praha-Ruzyně"
 TEMPERATURE = re.compile(r"^-?\d+°C$")
 ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
@@ -134,3 +136,53 @@ def test_czech_letters_arrive_intact_under_an_english_system(rig, monitor, data_
     forecast = [t for t in texts(form) if t.startswith("Zítra ")]
     assert forecast and re.search(r", teploty -?\d+ až -?\d+ °C\.$", forecast[0]), forecast
     assert status_panels(form)[2].startswith("Naměřeno v ")
+
+
+PANEL = [" Obecné ", " Získávání dat ", " TinyZorbit ", " Ostatní ", " Příkazová řádka "]
+
+
+def test_f8_opens_the_settings_panel_in_the_panes_place_and_closes_it(rig, monitor, data_server):
+    monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
+    assert shown_form(rig) is not None
+
+    def panel(visible: bool):
+        def state():
+            form = shown_form(rig)
+            boxes = [control(form, text=caption) for caption in PANEL] if form else []
+            return form if boxes and all(box["visible"] == visible for box in boxes) else None
+        return rig.wait_until(state, timeout=15, interval=0.3)
+
+    rig.xdotool("windowfocus", rig.xdotool("search", "--name", "^Zorbit2$").split()[0])
+    rig.xdotool("key", "F8")
+    opened = panel(True)
+    assert opened is not None, "the panel did not open"
+    assert control(opened, cls="ZorbitBrowser")["bounds"][0] < 0  # the pane out of sight
+    ARTIFACTS.mkdir(parents=True, exist_ok=True)
+    rig.screenshot(ARTIFACTS / "monitor-settings-panel.png")
+
+    rig.xdotool("key", "F8")
+    closed = panel(False)
+    assert closed is not None, "the panel did not close"
+    assert control(closed, cls="ZorbitBrowser")["bounds"][0] == 0
+
+
+def test_the_transparency_box_keeps_the_focus_until_its_three_digits_are_complete(
+        rig, monitor, data_server):
+    monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
+    assert shown_form(rig) is not None
+    rig.xdotool("windowfocus", rig.xdotool("search", "--name", "^Zorbit2$").split()[0])
+    rig.xdotool("key", "F8")
+    form = rig.wait_until(lambda: (f := shown_form(rig)) and control(f, text=" TinyZorbit ")[
+        "visible"] and f, timeout=15, interval=0.3)
+    assert form, "the panel did not open"
+
+    alpha = control(form, cls="Edit", within=" TinyZorbit ")
+    point_at(rig, form, alpha, None, None, "click", "1")
+    rig.xdotool("key", "End", "BackSpace", "BackSpace", "BackSpace")
+    rig.xdotool("type", "12x")  # the box takes digits only
+    # Leaving for another box of the panel.
+    point_at(rig, form, control(form, cls="Edit", text="5", within=" Získávání dat "), None, None,
+             "click", "1")
+    box = message_box(rig, "Zorbit2", press="OK", wait=10)
+    assert box and box["text"] == "Invalid input value.  Use escape key to abandon changes"
+    assert control(shown_form(rig), cls="Edit", within=" TinyZorbit ")["text"] == "12"

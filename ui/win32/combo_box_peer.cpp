@@ -1,8 +1,12 @@
 #include "ui/win32/combo_box_peer.h"
 
+#include <commctrl.h>
+
 #include <string>
 
 #include "ui/win32/dpi.h"
+#include "ui/win32/guarded.h"
+#include "ui/win32/shortcut_text.h"
 #include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
@@ -10,6 +14,7 @@ namespace {
 
 // The window's height includes the opened list.
 constexpr int kListHeight = 200;
+constexpr UINT_PTR kEditSubclassId = 2;
 
 std::wstring windowText(HWND window) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -22,12 +27,43 @@ std::wstring windowText(HWND window) {
 
 ComboBoxPeer::ComboBoxPeer(TComboBox& box) : ControlPeer(box), box_(box) { create(); }
 
+ComboBoxPeer::~ComboBoxPeer() { unwatchEditKeys(); }
+
 void ComboBoxPeer::create() {
+    unwatchEditKeys();
     const DWORD kind =
         box_.Style() == TComboBoxStyle::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
     createCommonControl(L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | kind);
+    watchEditKeys();
     changed(Property::Bounds);
     changed(Property::Items);
+}
+
+void ComboBoxPeer::watchEditKeys() {
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    if (!GetComboBoxInfo(handle(), &parts) || !parts.hwndItem || parts.hwndItem == handle()) return;
+    if (SetWindowSubclass(parts.hwndItem, editProcedure, kEditSubclassId,
+                          reinterpret_cast<DWORD_PTR>(this)))
+        watchedEdit_ = parts.hwndItem;
+}
+
+void ComboBoxPeer::unwatchEditKeys() {
+    if (!watchedEdit_) return;
+    RemoveWindowSubclass(watchedEdit_, editProcedure, kEditSubclassId);
+    watchedEdit_ = nullptr;
+}
+
+LRESULT CALLBACK ComboBoxPeer::editProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam, UINT_PTR, DWORD_PTR self) {
+    return guarded(0, [&] {
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        if (message == WM_KEYUP) {
+            const TShortCut released = pressedShortCut(static_cast<TKey>(wParam));
+            reinterpret_cast<ComboBoxPeer*>(self)->box_.userKeyUp(released.key, released.shift);
+        }
+        return result;
+    });
 }
 
 void ComboBoxPeer::apply(Property property) {

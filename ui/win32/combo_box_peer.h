@@ -1,5 +1,6 @@
 // A drop-down box as the system's COMBOBOX control; its style is fixed when the window is
-// made, so a change of style makes the window again.
+// made, so a change of style makes the window again. Keys typed into an editable box go to
+// the box's own edit window, which is subclassed to report them.
 #pragma once
 
 #include "ui/combo_box.h"
@@ -10,6 +11,7 @@ namespace ui::win32 {
 class ComboBoxPeer final : public ControlPeer {
 public:
     explicit ComboBoxPeer(TComboBox& box);
+    ~ComboBoxPeer() override;
 
     void command(WORD code) override;
 
@@ -18,8 +20,13 @@ private:
     void create();
     void showItems();
     void showSelection();
+    void watchEditKeys();
+    void unwatchEditKeys();
+    static LRESULT CALLBACK editProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR id, DWORD_PTR self);
 
     TComboBox& box_;
+    HWND watchedEdit_ = nullptr;  // owned by the box's window
 };
 
 }  // namespace ui::win32

@@ -6,8 +6,22 @@
 
 namespace ui::win32 {
 
+namespace {
+
+// A mask of digits only: the control itself refuses every other key.
+bool takesDigitsOnly(const TEdit& edit) {
+    const auto* masked = dynamic_cast<const TMaskEdit*>(&edit);
+    if (!masked) return false;
+    const std::string mask = masked->EditMask().substr(0, masked->EditMask().find(';'));
+    return !mask.empty() && mask.find_first_not_of('0') == std::string::npos;
+}
+
+}  // namespace
+
 EditPeer::EditPeer(TEdit& edit) : ControlPeer(edit), edit_(edit) {
-    createCommonControl(L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    createCommonControl(L"EDIT",
+                        WS_TABSTOP | ES_AUTOHSCROLL | (takesDigitsOnly(edit) ? ES_NUMBER : 0),
+                        WS_EX_CLIENTEDGE);
     changed(Property::Text);
     changed(Property::MaxLength);
 }
@@ -27,6 +41,15 @@ void EditPeer::apply(Property property) {
 }
 
 void EditPeer::command(WORD code) {
+    if (code == EN_KILLFOCUS && !applying()) {
+        // An incomplete masked text keeps the focus, once the user has read why; only moving
+        // to another control of the form counts as leaving, not switching to another window.
+        const HWND next = GetFocus();
+        const bool sameForm = next && GetAncestor(next, GA_ROOT) == GetAncestor(handle(), GA_ROOT);
+        auto* masked = dynamic_cast<TMaskEdit*>(&edit_);
+        if (masked && sameForm && !masked->userExit()) SetFocus(handle());
+        return;
+    }
     if (code != EN_CHANGE || applying()) return;
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle())) + 1, L'\0');
     text.resize(static_cast<std::size_t>(

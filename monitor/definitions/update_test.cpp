@@ -1,0 +1,252 @@
+// The definitions update and restore: the questions and what each answer starts, the
+// refusals, the wait for fresh files and the reload it ends with, and the restore that trades
+// the definition files with their backups.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "monitor/definitions/sample_definitions.h"
+#include "monitor/headless_monitor.h"
+
+namespace monitor {
+namespace {
+
+using ui::TModalResult;
+using Texts = std::vector<std::string>;
+
+constexpr char kAskTpl[] =
+    "Přejete si aktualizovat soubor obsahující data online zorbitů (tpl.ini)?";
+constexpr char kAskPwc[] =
+    "Přejete si aktualizovat soubor obsahující data počasí a webkamer (pwc.ini)?";
+constexpr char kReport[] = "Následující soubory byly zaktualizovány:";
+constexpr char kTplJob[] = "http://127.0.0.1:8765/tpl.ini W Data\\tpl.ini";
+constexpr char kPwcJob[] = "http://127.0.0.1:8765/pwc.ini W Data\\pwc.ini";
+constexpr char kDownloader[] = "D:\\Nástroje\\gorlan.exe";
+constexpr char kNewTpl[] = "[Main]\r\n1N=Nová stanice\r\n1C=/online/nova.php\r\n";
+constexpr std::int64_t kDay = 24 * 60 * 60;
+
+// A monitor after its start-up, with stored settings that name the downloader and start
+// nothing but the readings request of the chosen thermometer; the definition files were
+// written long ago.
+struct ShownMonitor : HeadlessMonitor {
+    ShownMonitor() {
+        writeSampleDefinitions(files);
+        writeCp1250(files, kSettingsPath,
+                    std::string("[ZiskDat]\r\nGorlan=") + kDownloader +
+                        "\r\n[Obecne]\r\nStartTep=0\r\nCheckVer=0\r\n");
+        main.Show();
+        shell.opened.clear();
+        shell.parameters.clear();
+    }
+
+    void answer(std::initializer_list<TModalResult> answers) {
+        for (const TModalResult result : answers) backend.dialogs.answer(result);
+    }
+    Texts shownTexts() const {
+        Texts texts;
+        for (const auto& shown : backend.dialogs.shown()) texts.push_back(shown.text);
+        return texts;
+    }
+    // The downloader's file jobs, apart from the readings requests that a reload starts.
+    Texts fileJobs() const { return jobs(true); }
+    int readingsRequests() const { return static_cast<int>(jobs(false).size()); }
+
+    // A file as the downloader writes it, this many seconds ago.
+    void arrive(const std::string& path, const std::string& content, std::int64_t age = 0) {
+        files.writeTime = clock.unixNow - age;
+        writeCp1250(files, path.c_str(), content);
+    }
+
+private:
+    Texts jobs(bool toFile) const {
+        Texts found;
+        for (const std::string& parameters : shell.parameters)
+            if ((parameters.find(" W ") != std::string::npos) == toFile)
+                found.push_back(parameters);
+        return found;
+    }
+};
+
+TEST(DefinitionsUpdate, OfflineOrALocalSourceIsRefusedBeforeAnyQuestion) {
+    const struct {
+        bool offline;
+        const char* server;
+        const char* warning;  // nullptr: the questions come
+    } cases[] = {
+        {true, "http://127.0.0.1:8765/", "Nelze aktualizovat zdrojová data v Offline režimu."},
+        {false, "file:///C:/Zorbit2/Data/",
+         "Nelze aktualizovat zdrojová data z pevného disku, v Nastavení programu (klávesa F8) "
+         "prosím vyberte nějaký internetový zdroj dat."},
+        {false, "FILE:///C:/Zorbit2/Data/", nullptr},
+        {false, "file:/", nullptr},
+    };
+    for (const auto& c : cases) {
+        ShownMonitor monitor;
+        monitor.main.CheckBox2.SetChecked(c.offline);
+        monitor.main.server.SetText(c.server);
+        monitor.answer({c.warning ? TModalResult::OK : TModalResult::No});
+        if (!c.warning) monitor.answer({TModalResult::No});
+
+        monitor.main.Aktualizovatdata1.userClick();
+
+        const Texts expected = c.warning ? Texts{c.warning} : Texts{kAskTpl, kAskPwc};
+        EXPECT_EQ(monitor.shownTexts(), expected) << c.server;
+        if (c.warning) {
+            EXPECT_EQ(monitor.backend.dialogs.shown().front().type, ui::TMsgDlgType::Warning);
+        }
+        EXPECT_TRUE(monitor.shell.opened.empty()) << c.server;
+    }
+}
+
+TEST(DefinitionsUpdate, BothQuestionsComeAndEachYesStartsItsDownloadAndIsReported) {
+    const struct {
+        TModalResult tpl, pwc;
+        Texts jobs;
+        const char* report;  // nullptr: no wait and no message
+    } cases[] = {
+        {TModalResult::Yes, TModalResult::Yes, {kTplJob, kPwcJob}, "\ntpl.ini\npwc.ini"},
+        {TModalResult::Yes, TModalResult::No, {kTplJob}, "\ntpl.ini"},
+        {TModalResult::No, TModalResult::Yes, {kPwcJob}, "\npwc.ini"},
+        {TModalResult::No, TModalResult::No, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        ShownMonitor monitor;
+        // Both files arrive while the first poll sleeps.
+        monitor.clock.onSleep = [&] {
+            monitor.arrive(kTplPath, kNewTpl);
+            monitor.arrive(kPwcPath, "[Main]\r\n1N=Nové počasí\r\n");
+        };
+        monitor.answer({c.tpl, c.pwc});
+        if (c.report) monitor.answer({TModalResult::OK});
+
+        monitor.main.Aktualizovatdata1.userClick();
+
+        Texts expected{kAskTpl, kAskPwc};
+        if (c.report) expected.push_back(std::string(kReport) + c.report);
+        EXPECT_EQ(monitor.shownTexts(), expected);
+        EXPECT_EQ(monitor.fileJobs(), c.jobs);
+        for (const std::string& program : monitor.shell.opened) EXPECT_EQ(program, kDownloader);
+        EXPECT_EQ(monitor.clock.sleeps, std::vector<int>(c.report ? 1 : 0, 500));
+        EXPECT_EQ(monitor.readingsRequests(), c.report ? 1 : 0);
+    }
+}
+
+TEST(DefinitionsUpdate, TheQuestionsEndWithTheSuffixAndTellWhetherTheDownloadStarted) {
+    const std::string suffix = "\nVaše data: 1.12.2026, na serveru: 16.12.2026";
+    for (const TModalResult answer : {TModalResult::Yes, TModalResult::No}) {
+        ShownMonitor monitor;
+        monitor.answer({answer, answer});
+
+        const bool tplStarted = monitor.main.aktTpl(&monitor.main, suffix);
+        const bool pwcStarted = monitor.main.aktPwc(&monitor.main, suffix);
+
+        EXPECT_EQ(monitor.shownTexts(), (Texts{kAskTpl + suffix, kAskPwc + suffix}));
+        EXPECT_EQ(tplStarted, answer == TModalResult::Yes);
+        EXPECT_EQ(pwcStarted, answer == TModalResult::Yes);
+        EXPECT_EQ(monitor.fileJobs().size(), answer == TModalResult::Yes ? 2u : 0u);
+        // Starting is all: no wait, no reload.
+        EXPECT_TRUE(monitor.clock.sleeps.empty());
+        EXPECT_EQ(monitor.readingsRequests(), 0);
+    }
+}
+
+// The wait for tpl.ini alone, with one file in Data as it stands during the first poll.
+TEST(DefinitionsUpdate, OnlyAFreshFileOfTheExactNameCounts) {
+    const struct {
+        const char* name;
+        std::int64_t age;
+        bool reloads;
+    } cases[] = {
+        {"tpl.ini", 0, true},          {"tpl.ini", 10 * kDay - 1, true},
+        {"tpl.ini", 10 * kDay, false}, {"TPL.INI", 0, false},
+        {"pwc.ini", 0, false},         {"tpl.old", 0, false},
+    };
+    for (const auto& c : cases) {
+        ShownMonitor monitor;
+        monitor.files.remove(kTplPath);
+        monitor.arrive(std::string("C:\\Zorbit2\\Data\\") + c.name, kNewTpl, c.age);
+        monitor.answer({TModalResult::OK});
+
+        monitor.main.waitForDefinitions(true, false, &monitor.main);
+
+        EXPECT_EQ(monitor.clock.sleeps.size(), c.reloads ? 1u : 50u) << c.name << " " << c.age;
+        EXPECT_EQ(monitor.readingsRequests(), c.reloads ? 1 : 0) << c.name << " " << c.age;
+        // Without the reload the user is told all the same.
+        EXPECT_EQ(monitor.shownTexts(), Texts{std::string(kReport) + "\ntpl.ini"});
+    }
+}
+
+TEST(DefinitionsUpdate, TheReloadComesOnceOnThePollThatFindsTheLastRequestedFile) {
+    ShownMonitor monitor;
+    monitor.clock.dateTimeText = "16.12.2026 8:15:02";
+    monitor.clock.onSleep = [&] {
+        if (monitor.clock.sleeps.size() == 2) monitor.arrive(kPwcPath, "[Main]\r\n1N=Čechy\r\n");
+        if (monitor.clock.sleeps.size() == 4) monitor.arrive(kTplPath, kNewTpl);
+    };
+    monitor.answer({TModalResult::OK});
+
+    monitor.main.waitForDefinitions(true, true, &monitor.main);
+
+    EXPECT_EQ(monitor.clock.sleeps, std::vector<int>(4, 500));
+    EXPECT_EQ(monitor.readingsRequests(), 1);
+    EXPECT_EQ(monitor.main.ComboBox1.Items(), Texts{"Nová stanice"});
+    EXPECT_EQ(monitor.main.ComboBox2.Items(), Texts{"Čechy"});
+    EXPECT_EQ(monitor.main.Label15.Caption(), "16.12.2026 8:15:02");
+}
+
+TEST(DefinitionsUpdate, ARestoreTradesTheDefinitionFileWithItsBackup) {
+    constexpr char kTplOld[] = "C:\\Zorbit2\\Data\\tpl.old";
+    const struct {
+        std::optional<std::string> current, backup;  // before; nothing: no file
+        bool locked;
+        std::optional<std::string> restored, kept;  // after
+    } cases[] = {
+        {"nový", "starý", false, "starý", "nový"},
+        {std::nullopt, "starý", false, "starý", std::nullopt},
+        {"nový", std::nullopt, false, "nový", std::nullopt},
+        {"nový", "starý", true, "nový", "starý"},
+    };
+    for (const auto& c : cases) {
+        ShownMonitor monitor;
+        monitor.files.remove(kTplPath);
+        if (c.current) monitor.files.writeFile(kTplPath, *c.current);
+        if (c.backup) monitor.files.writeFile(kTplOld, *c.backup);
+        if (c.locked) monitor.files.lock(kTplPath);
+        monitor.answer({TModalResult::Yes, TModalResult::No});
+
+        monitor.main.Nastaven1.userClick();
+        monitor.main.Button4.userClick();
+
+        EXPECT_EQ(monitor.files.readFile(kTplPath), c.restored);
+        EXPECT_EQ(monitor.files.readFile(kTplOld), c.kept);
+        // Nothing is left behind under a third name.
+        EXPECT_EQ(monitor.files.listFiles("C:\\Zorbit2\\Data\\tpl.*").size(),
+                  (c.restored ? 1u : 0u) + (c.kept ? 1u : 0u));
+        // The restored lists wait for the next start-up: no reload, no message.
+        EXPECT_EQ(monitor.shownTexts(),
+                  (Texts{"Přejete si obnovit tpl.ini?", "Přejete si obnovit pwc.ini?"}));
+        EXPECT_EQ(monitor.readingsRequests(), 0);
+    }
+}
+
+TEST(DefinitionsUpdate, TheSecondRestoreQuestionComesWhateverTheFirstAnswer) {
+    ShownMonitor monitor;
+    monitor.files.writeFile("C:\\Zorbit2\\Data\\tpl.old", "starý tpl");
+    monitor.files.writeFile("C:\\Zorbit2\\Data\\pwc.old", "starý pwc");
+    const auto formerPwc = monitor.files.readFile(kPwcPath);
+    monitor.answer({TModalResult::No, TModalResult::Yes});
+
+    monitor.main.Nastaven1.userClick();
+    monitor.main.Button4.userClick();
+
+    EXPECT_EQ(monitor.files.readFile("C:\\Zorbit2\\Data\\tpl.old"), "starý tpl");
+    EXPECT_EQ(monitor.files.readFile(kPwcPath), "starý pwc");
+    EXPECT_EQ(monitor.files.readFile("C:\\Zorbit2\\Data\\pwc.old"), formerPwc);
+}
+
+}  // namespace
+}  // namespace monitor

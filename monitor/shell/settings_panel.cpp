@@ -1,0 +1,74 @@
+// The settings panel: opened in the place of the browser pane, and the handlers of its
+// controls that take effect at once.
+#include <initializer_list>
+#include <string>
+
+#include "monitor/Unit1.h"
+#include "monitor/pages/page_rules.h"
+
+namespace monitor {
+namespace {
+
+// The pane is this wide, and out of sight, exactly while the panel is open.
+constexpr int kClosedPaneWidth = 10;
+constexpr int kPaneOutOfSight = -100;
+
+}  // namespace
+
+bool TMain::settingsPanelOpen() const { return CppWebBrowser1.Width() == kClosedPaneWidth; }
+
+void TMain::Nastaven1Click(ui::TObject* Sender) {
+    const std::initializer_list<ui::TControl*> panel{&GroupBox1, &GroupBox4, &GroupBox5,
+                                                     &GroupBox6, &GroupBox7, &GroupBox8,
+                                                     &Label21,   &Label22};
+    if (settingsPanelOpen()) {
+        Nastaven1.SetChecked(false);
+        CppWebBrowser1.SetAlign(ui::TAlign::Client);
+        for (ui::TControl* part : panel) part->SetVisible(false);
+        return;
+    }
+    Nastaven1.SetChecked(true);
+    if (TinyZorbit1.Checked()) TinyZorbit1Click(Sender);
+    Timer2.SetEnabled(false);
+    CppWebBrowser1.SetAlign(ui::TAlign::None);
+    CppWebBrowser1.SetWidth(kClosedPaneWidth);
+    CppWebBrowser1.SetLeft(kPaneOutOfSight);
+    for (ui::TControl* part : panel) part->SetVisible(true);
+}
+
+void TMain::Edit4Change(ui::TObject*) {
+    // The box of the kind of page shown counts, whichever box was edited.
+    Timer2.SetInterval(pages::refreshInterval(webcamSelected, Edit4.Text(), Edit5.Text()));
+}
+
+void TMain::CheckBox6Click(ui::TObject*) { Timer2.SetEnabled(!CheckBox6.Checked()); }
+
+void TMain::SpeedButton3Click(ui::TObject*) {
+    OpenDialog1.SetDefaultExt("exe");
+    OpenDialog1.SetFilter(
+        "Programy (*.exe)|*.exe|Zástupci a dávky (*.lnk, *.bat)|*.lnk;*.bat|Všechny soubory "
+        "(*.*)|*.*");
+    if (OpenDialog1.Execute()) Gorlanpath.SetText(OpenDialog1.FileName());
+}
+
+void TMain::GorlanpathDblClick(ui::TObject*) {
+    Gorlanpath.SetText(services_.files.currentDirectory() + "\\gorlan.exe");
+}
+
+void TMain::Button1Click(ui::TObject*) { services_.shell.open(Gorlanpath.Text(), "proxy"); }
+
+void TMain::serverChange(ui::TObject* Sender) {
+    if (server.Text().empty()) server.SetText(localDataServer());
+    if (!updatePending) return;
+    updatePending = false;
+    SpeedButton1Click(Sender);
+}
+
+std::string TMain::localDataServer() const {
+    std::string directory = services_.files.currentDirectory();
+    for (char& c : directory)
+        if (c == '\\') c = '/';
+    return kLocalServerPrefix + directory + "/Data/";
+}
+
+}  // namespace monitor

@@ -1,0 +1,97 @@
+"""The compact window as the user switches it: F7 gives a small translucent tool window that
+stays on top, shows the readings panel over everything else and turns opaque for a while under
+the pointer; the tray menu shrinks it to the bare panel; F7 again brings the normal window
+back where it was."""
+
+from __future__ import annotations
+
+from monitor_window import shown_form, visible_windows
+from test_monitor_tray import point_at as point_at_icon, tray_icons
+
+WS_CAPTION = 0xC00000
+WS_EX_TOPMOST = 0x8
+WS_EX_TOOLWINDOW = 0x80
+WS_EX_LAYERED = 0x80000
+COMPACT = (182, 125)
+MINIMAL = (182, 82)
+NORMAL = (459, 465)
+
+
+def form_window(rig) -> str:
+    return rig.xdotool("search", "--onlyvisible", "--name", "^Zorbit2$").split()[0]
+
+
+def press(rig, key: str) -> None:
+    rig.xdotool("windowfocus", form_window(rig))
+    rig.xdotool("key", key)
+
+
+def switched_form(rig, size: tuple[int, int], done=lambda form: True) -> dict | None:
+    """The form once it has the size and done(form) tells the switch's last step: the probe
+    may look in while the monitor is still switching."""
+    def switched():
+        form = shown_form(rig)
+        return form if form and tuple(form["bounds"][2:]) == size and done(form) else None
+    return rig.wait_until(switched, timeout=15, interval=0.3)
+
+
+def has_caption(form: dict) -> bool:
+    return bool(int(form["style"], 16) & WS_CAPTION)
+
+
+def readings_panel_on_top(form: dict) -> bool:
+    """The top band lies over the status bar: the probe lists the children topmost first."""
+    classes = [child["class"].lower() for child in form["children"] if child["visible"]]
+    return classes.index("zorbitpanel") < classes.index("msctls_statusbar32")
+
+
+def choose_minimal_size(rig, icon: str) -> None:
+    """From the tray menu, which toggles it; then a click on the panel takes the keyboard
+    back from the tray."""
+    point_at_icon(rig, icon, "click", "3")
+    assert rig.wait_until(lambda: visible_windows(rig, "#32768")), "no tray menu"
+    # "Aktualizovat", then "Minimální velikost", shown while the window is compact.
+    rig.xdotool("key", "Down", "Down", "Return")
+    rig.xdotool("mousemove", "--window", form_window(rig), "90", "40", "click", "1")
+
+
+def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig, monitor,
+                                                                              data_server):
+    icons_before = tray_icons(rig)
+    monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n[TinyTep]\nAlpha=150\n")
+    assert shown_form(rig) is not None
+    new_icons = rig.wait_until(lambda: set(tray_icons(rig)) - set(icons_before), timeout=30,
+                               interval=0.5)
+    assert new_icons, "no tray icon"
+    icon = next(iter(new_icons))
+
+    press(rig, "F7")
+    compact = switched_form(rig, COMPACT, lambda form: form["alpha"] == 150)
+    assert compact is not None, "no compact window"
+    extended = int(compact["exstyle"], 16)
+    assert extended & WS_EX_LAYERED and extended & WS_EX_TOOLWINDOW
+    assert extended & WS_EX_TOPMOST  # the always-on-top option is on by default
+    assert readings_panel_on_top(compact)
+
+    # The pointer over the panel makes the window opaque until the tick restores it.
+    # Wine sees no move to where it last saw the pointer, hence the second step.
+    rig.xdotool("mousemove", "--window", form_window(rig), "90", "45", "mousemove_relative",
+                "1", "1")
+    assert rig.wait_until(lambda: shown_form(rig)["alpha"] == 255, timeout=5), "not opaque"
+    assert rig.wait_until(lambda: shown_form(rig)["alpha"] == 150, timeout=20), "not restored"
+
+    choose_minimal_size(rig, icon)
+    minimal = switched_form(rig, MINIMAL, lambda form: not has_caption(form))
+    assert minimal is not None, "no minimal window without caption"
+    assert minimal["bounds"][1] == compact["bounds"][1] + 43  # the bottom edge stays
+    # Neither menu bar nor frame: the status bar, under the panel, ends the whole window.
+    status = next(c for c in minimal["children"] if c["class"].lower() == "msctls_statusbar32")
+    assert status["bounds"][1] + status["bounds"][3] == MINIMAL[1]
+
+    choose_minimal_size(rig, icon)
+    assert switched_form(rig, COMPACT, has_caption), "the minimal size was not undone"
+    press(rig, "F7")
+    normal = switched_form(rig, NORMAL)
+    assert normal is not None, "the normal window did not come back"
+    assert not int(normal["exstyle"], 16) & (WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST)
+    assert normal["bounds"][:2] == compact["bounds"][:2]

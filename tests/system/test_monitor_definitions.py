@@ -1,0 +1,93 @@
+"""The definition files as a user refreshes them: "Program > Aktualizovat zdrojová data"
+answered Yes twice has the downloader fetch both files from the data server, keeps the former
+ones as backups, reloads the lists and reports; the settings panel's restore then brings the
+former definitions back and keeps the fetched ones as the backups."""
+
+from __future__ import annotations
+
+import os
+import time
+import urllib.request
+
+from monitor_window import point_at, shown_form, walk
+from probe_client import message_box
+
+MONTH_AGO = time.time() - 30 * 24 * 60 * 60
+TPL_QUESTION = "Přejete si aktualizovat soubor obsahující data online zorbitů (tpl.ini)?"
+PWC_QUESTION = "Přejete si aktualizovat soubor obsahující data počasí a webkamer (pwc.ini)?"
+
+
+def focus_form(rig) -> None:
+    rig.xdotool("windowfocus", rig.xdotool("search", "--name", "^Zorbit2$").split()[0])
+
+
+def publish_renamed(data_server, name: str, old: str, new: str) -> bytes:
+    """Serves the site's definition file with one entry renamed; returns the bytes served."""
+    template = (data_server.root / name).read_text(encoding="utf-8")
+    assert old in template, (name, old)
+    data_server.publish(name, template.replace(old, new).encode("utf-8"))
+    return urllib.request.urlopen(data_server.url(name)).read()
+
+
+def first_items(rig) -> set[str] | None:
+    """The first items of the thermometer and page lists, once the form is found."""
+    form = shown_form(rig)
+    if form is None:
+        return None
+    return {node["items"][0] for node in walk(form) if node["class"] == "ComboBox"
+            and " Zdrojová data " in node["path"] and node.get("items")}
+
+
+def answer_yes(rig, question: str) -> None:
+    answered = message_box(rig, "Potvrzení", press="Ano", wait=15)
+    assert answered and answered["text"] == question, answered
+
+
+def test_the_source_data_are_refreshed_from_the_server_and_restored(rig, monitor, data_server,
+                                                                   install_dir):
+    data = install_dir / "Data"
+    former = {name: (data / name).read_bytes() for name in ("tpl.ini", "pwc.ini")}
+    # Installed long ago: only what the downloader writes now counts as arrived.
+    for name in former:
+        os.utime(data / name, (MONTH_AGO, MONTH_AGO))
+    served = {"tpl.ini": publish_renamed(data_server, "tpl.ini", "1N=Praha-Ruzyně",
+                                         "1N=Praha-Libuš"),
+              "pwc.ini": publish_renamed(data_server, "pwc.ini", "1N=Předpověď pro Čechy",
+                                         "1N=Předpověď pro Bohemii")}
+    process = monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\nStartTep=0\n")
+    assert shown_form(rig) is not None
+    focus_form(rig)
+    for key in ("F10", "Down", "Down", "Return"):
+        rig.xdotool("key", key)
+    answer_yes(rig, TPL_QUESTION)
+    answer_yes(rig, PWC_QUESTION)
+
+    report = message_box(rig, "Informace", wait=40)
+    assert report is not None, "no report"
+    assert report["text"].replace("\r\n", "\n") == (
+        "Následující soubory byly zaktualizovány:\ntpl.ini\npwc.ini")
+    assert message_box(rig, "Informace", press="OK", wait=5)["closed"]
+    for name, stem in (("tpl.ini", "tpl"), ("pwc.ini", "pwc")):
+        assert (data / name).read_bytes() == served[name], name
+        assert (data / f"{stem}.old").read_bytes() == former[name], name
+    assert first_items(rig) == {"Praha-Libuš", "Předpověď pro Bohemii"}
+
+    # The settings panel's restore: Yes to both files.
+    focus_form(rig)
+    rig.xdotool("key", "F8")
+    button = rig.wait_until(lambda: (form := shown_form(rig)) and [
+        node for node in walk(form)
+        if node["text"] == "Obnovit předchozí zdrojová data" and node["visible"]], timeout=10)
+    assert button, "no restore button in the settings panel"
+    point_at(rig, shown_form(rig), button[0], None, None, "click", "1")
+    answer_yes(rig, "Přejete si obnovit tpl.ini?")
+    answer_yes(rig, "Přejete si obnovit pwc.ini?")
+
+    for name, stem in (("tpl.ini", "tpl"), ("pwc.ini", "pwc")):
+        assert rig.wait_until(lambda: (data / name).read_bytes() == former[name], timeout=10), name
+        assert (data / f"{stem}.old").read_bytes() == served[name], name
+    # The restored lists come with the next start.
+    rig.stop(process)
+    monitor(None)
+    assert rig.wait_until(lambda: first_items(rig), timeout=20) == {
+        "Praha-Ruzyně", "Předpověď pro Čechy"}
