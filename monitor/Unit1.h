@@ -1,6 +1,6 @@
 // The monitor's main window: every control, menu item and timer under its own name, the
 // state its handlers share, and the handlers themselves, defined by subsystem in shell/,
-// definitions/ and readings/.
+// definitions/, readings/ and maintenance/.
 #pragma once
 
 #include <string>
@@ -128,8 +128,18 @@ public:
     int waitSeconds = 0;
     int switchCount = 0;
     int mouseOverTick = 0;
+    // 0 while no program download is watched.
+    static constexpr int kNewMonitorDownload = 1;
+    static constexpr int kNewDownloaderDownload = 2;
     int updateDownloadKind = 0;
     long long updateExpectedSize = 0;
+    // The watched download: the version its record announced, which its signed manifest must
+    // state; the size last seen and the ticks since it last changed; the ticks spent waiting
+    // for the old downloader to let go of its file.
+    std::string updateAnnouncedVersion;
+    long long updateReachedSize = 0;
+    int updateStillTicks = 0;
+    int downloaderSwapTicks = 0;
 
     // --- start-up, window, settings (shell/) --------------------------------------------
     void FormShow(ui::TObject* Sender);
@@ -199,7 +209,7 @@ public:
     void waitForDefinitions(bool tplRequested, bool pwcRequested, ui::TObject* Sender);
     void Button4Click(ui::TObject* Sender);
 
-    // --- handlers of features still to come: they do nothing yet ------------------------
+    // --- the version check and self-update (maintenance/) -------------------------------
     void Existujenovjveze1Click(ui::TObject* Sender);
 
 private:
@@ -220,6 +230,9 @@ private:
 
     // A question with Yes and No; true on Yes.
     bool confirmed(const std::string& question) const;
+    // The text that refuses an update offline or from the local data directory; nullptr
+    // when the update may go on.
+    const char* updateRefusal(const char* offline, const char* fromDisk) const;
     bool offerDefinitionDownload(const std::string& question, const std::string& fileName);
 
     // The command box's list, and each command run from it: the reply to show, or nothing.
@@ -239,6 +252,18 @@ private:
     // Hand-overs from the readings cycle to the self-update (maintenance/).
     void watchSelfUpdate();
     void handleVersionRecord();
+    // A new program accepted by the user: the downloader fetches it while the tick watches.
+    void startProgramDownload(int kind, const std::string& job, const std::string& version,
+                              const std::string& sizeField, long long defaultSize);
+    std::string watchedDownloadPath() const;
+    // The watched program once complete: true when its signed manifest vouches for it as the
+    // announced, newer version; otherwise the download is discarded.
+    bool verifiedProgramUpdate();
+    void replaceDownloader();
+    // Removes the watched file and its manifest, and ends the watch with the reason.
+    void discardDownload(const std::string& reason);
+    // Ends the watch; a message, when given, tells the user why it ended early.
+    void endSelfUpdate(const std::string& message);
 
     // The downloader beside the working directory, where an installation keeps it.
     std::string defaultDownloaderPath() const;

@@ -1,14 +1,18 @@
 // A monitor on the headless back-end with fake services, for the handlers' unit tests: a
-// fresh form per test, files in memory under C:\Zorbit2, virtual time, scripted dialogs.
+// fresh form per test, files in memory under C:\Zorbit2, virtual time, scripted dialogs,
+// signatures made with the fake's toy key.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "monitor/Unit1.h"
+#include "sys/fake/fake_signature_check.h"
 #include "sys/fake/memory_file_system.h"
 #include "sys/fake/recording_services.h"
 #include "ui/headless/headless_backend.h"
+#include "ui/headless/recording_peer.h"
 
 namespace monitor {
 
@@ -16,6 +20,18 @@ struct HeadlessMonitor {
     HeadlessMonitor() {
         files.executable = "C:\\Zorbit2\\zorbit2.exe";
         main.AboutBox = &aboutBox;
+    }
+
+    // Every text that the third status panel shows from now on, also those overwritten at
+    // once, into `texts`, which must outlive the form.
+    void recordStatusTexts(std::vector<std::string>& texts) {
+        auto peer = std::make_unique<ui::headless::RecordingPeer>();
+        peer->onChanged = [this, &texts](ui::Property property) {
+            if (property != ui::Property::Panels) return;
+            const std::string& text = main.StatusBar.PanelText(2);
+            if (texts.empty() || texts.back() != text) texts.push_back(text);
+        };
+        main.StatusBar.setPeer(std::move(peer));
     }
 
     // The texts of the application's error boxes shown so far.
@@ -31,8 +47,9 @@ struct HeadlessMonitor {
     sys::fake::MemoryFileSystem files;
     sys::fake::RecordingShell shell;
     sys::fake::FakeClock clock;
+    sys::fake::FakeSignatureCheck signatures{files};
     ui::TApplication application{backend};
-    TMain main{application, Services{files, shell, clock}};
+    TMain main{application, Services{files, shell, clock, signatures}};
     TAboutBox aboutBox{application, shell};
 };
 

@@ -6,6 +6,7 @@
 #include "monitor/win32/about_pictures.h"
 #include "monitor/win32/temperature_icons.h"
 #include "monitor/win32/thermometer_pictures.h"
+#include "sys/win32/cng_signature_check.h"
 #include "sys/win32/win32_clock.h"
 #include "sys/win32/win32_file_system.h"
 #include "sys/win32/win32_shell.h"
@@ -20,8 +21,9 @@ int main() {
         sys::win32::Win32FileSystem files;
         sys::win32::Win32Shell shell;
         sys::win32::Win32Clock clock;
+        sys::win32::CngSignatureCheck signatures;
         ui::TApplication application(backend);
-        monitor::TMain Main(application, {files, shell, clock});
+        monitor::TMain Main(application, {files, shell, clock, signatures});
         monitor::TAboutBox AboutBox(application, shell);
         Main.AboutBox = &AboutBox;
 

@@ -4,6 +4,7 @@
 #include "sys/clock.h"
 #include "sys/file_system.h"
 #include "sys/shell.h"
+#include "sys/signature_check.h"
 
 namespace monitor {
 
@@ -11,6 +12,7 @@ struct Services {
     sys::FileSystem& files;
     sys::Shell& shell;
     sys::Clock& clock;
+    sys::SignatureCheck& signatures;
 };
 
 }  // namespace monitor

@@ -18,7 +18,7 @@ bool sameFileName(std::string_view a, std::string_view b) {
 constexpr char kUnreadable[] = "soubor nelze přečíst.";
 
 VerificationResult refused(const std::string& name, const std::string& reason) {
-    return {false, "Soubor „" + name + "“ nelze ověřit: " + reason};
+    return {false, "Soubor „" + name + "“ nelze ověřit: " + reason, {}};
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ VerificationResult verifyUpdate(FileSystem& files, SignatureCheck& crypto,
     const auto hash = crypto.sha256File(filePath);
     if (!hash) return refused(expectedName, kUnreadable);
     if (*hash != manifest->sha256) return refused(expectedName, "obsah nesouhlasí s podpisem.");
-    return {true, {}};
+    return {true, {}, manifest->version};
 }
 
 }  // namespace sys

@@ -12,6 +12,7 @@ namespace sys {
 struct VerificationResult {
     bool verified = false;
     std::string message;  // Czech, for the user, when not verified
+    std::string version;  // the signed version, when verified
 };
 
 // `manifestPath` holds the manifest fetched beside the file; `expectedName` is the file name

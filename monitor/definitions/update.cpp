@@ -22,16 +22,17 @@ bool TMain::confirmed(const std::string& question) const {
            ui::TModalResult::Yes;
 }
 
+const char* TMain::updateRefusal(const char* offline, const char* fromDisk) const {
+    if (CheckBox2.Checked()) return offline;
+    if (server.Text().starts_with(kLocalServerPrefix)) return fromDisk;
+    return nullptr;
+}
+
 void TMain::Aktualizovatdata1Click(ui::TObject* Sender) {
-    const char* refusal = nullptr;
-    if (CheckBox2.Checked()) {
-        refusal = "Nelze aktualizovat zdrojová data v Offline režimu.";
-    } else if (server.Text().starts_with(kLocalServerPrefix)) {
-        refusal =
+    if (const char* refusal = updateRefusal(
+            "Nelze aktualizovat zdrojová data v Offline režimu.",
             "Nelze aktualizovat zdrojová data z pevného disku, v Nastavení programu (klávesa F8) "
-            "prosím vyberte nějaký internetový zdroj dat.";
-    }
-    if (refusal) {
+            "prosím vyberte nějaký internetový zdroj dat.")) {
         application().MessageDlg(refusal, ui::TMsgDlgType::Warning, {ui::TMsgDlgBtn::OK});
         return;
     }

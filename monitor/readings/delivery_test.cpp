@@ -125,6 +125,7 @@ TEST_F(MonitorDelivery, AVersionRecordEndsTheWaitingButShowsNothing) {
     main.waitSeconds = 12;
     main.switchCount = 2;
 
+    monitor.backend.dialogs.answer(ui::TModalResult::No);  // the offer of the new version
     deliver("1|1.0.2.0|0|0||0|||NewVer");
     EXPECT_FALSE(main.updatePending);
     EXPECT_EQ(main.waitSeconds, 0);

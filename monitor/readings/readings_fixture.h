@@ -5,12 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "monitor/headless_monitor.h"
-#include "ui/headless/recording_peer.h"
 
 namespace monitor {
 
@@ -33,14 +31,7 @@ protected:
         main.Edit7.SetText("5");
         main.Edit2.SetText("200");
         main.Label6.SetCaption("0");
-        // Every text the third status panel shows, also those overwritten at once.
-        auto peer = std::make_unique<ui::headless::RecordingPeer>();
-        peer->onChanged = [this](ui::Property property) {
-            if (property != ui::Property::Panels) return;
-            const std::string& text = main.StatusBar.PanelText(2);
-            if (messages.empty() || messages.back() != text) messages.push_back(text);
-        };
-        main.StatusBar.setPeer(std::move(peer));
+        monitor.recordStatusTexts(messages);
     }
 
     void useServers(const std::vector<std::string>& servers) {

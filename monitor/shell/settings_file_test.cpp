@@ -82,7 +82,7 @@ TEST_F(MonitorSettings, OfflineStoredRunsItsHandlerAndLeavesTheRestAtDefaults) {
 TEST_F(MonitorSettings, TheStoredChoiceActsOnTheSettingsLoadedBeforeIt) {
     files.writeFile(kSettingsPath,
                     "[ZiskDat]\r\nGorlan=D:\\G\\gorlan.exe\r\n[Obecne]\r\nStartTep=0\r\n"
-                    "Server=http://127.0.0.1:9/\r\n[Main]\r\nOnLineTep=1\r\n");
+                    "CheckVer=0\r\nServer=http://127.0.0.1:9/\r\n[Main]\r\nOnLineTep=1\r\n");
     main.Show();
 
     EXPECT_EQ(shell.opened, std::vector<std::string>{"D:\\G\\gorlan.exe"});

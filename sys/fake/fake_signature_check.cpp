@@ -61,7 +61,8 @@ std::string hex(std::span<const std::uint8_t> bytes) {
 
 std::string SignedManifest::text() const {
     const long long stated = size.value_or(static_cast<long long>(content.size()));
-    const std::string lines = "name=" + name + "\nversion=1.0.2.0\nsize=" + std::to_string(stated) +
+    const std::string lines = "name=" + name + "\nversion=" + version +
+                              "\nsize=" + std::to_string(stated) +
                               "\nsha256=" + hex(FakeSignatureCheck::digest(content)) + "\n";
     return lines + "signature=" + hex(FakeSignatureCheck::sign(lines, key)) + "\n";
 }

@@ -39,6 +39,7 @@ struct SignedManifest {
     std::string content;            // the file whose hash the manifest gives
     std::optional<long long> size = std::nullopt;  // the content's size unless given
     std::span<const std::uint8_t> key = kUpdatePublicKey;
+    std::string version = "1.0.2.0";
 
     std::string text() const;
 };

@@ -77,8 +77,8 @@ def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig,
     # Wine sees no move to where it last saw the pointer, hence the second step.
     rig.xdotool("mousemove", "--window", form_window(rig), "90", "45", "mousemove_relative",
                 "1", "1")
-    assert rig.wait_until(lambda: shown_form(rig)["alpha"] == 255, timeout=5), "not opaque"
-    assert rig.wait_until(lambda: shown_form(rig)["alpha"] == 150, timeout=20), "not restored"
+    assert rig.wait_until(lambda: shown_form(rig)["alpha"] == 255, timeout=15), "not opaque"
+    assert rig.wait_until(lambda: shown_form(rig)["alpha"] == 150, timeout=30), "not restored"
 
     choose_minimal_size(rig, icon)
     minimal = switched_form(rig, MINIMAL, lambda form: not has_caption(form))

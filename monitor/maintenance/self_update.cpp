@@ -1,0 +1,125 @@
+// The self-update in the tick: the downloaded program watched as it grows, checked against
+// its signed manifest once complete, then put in place: the downloader by the monitor, the
+// monitor by the downloader after the monitor has closed.
+#include <algorithm>
+#include <string>
+
+#include "common/fields.h"
+#include "monitor/Unit1.h"
+#include "monitor/maintenance/update_rules.h"
+#include "sys/update_verifier.h"
+
+namespace monitor {
+namespace {
+
+constexpr char kManifestSuffix[] = ".sig";
+// A download that has not grown for two minutes has failed, or is not the announced file.
+constexpr int kStillTicksLimit = 120;
+// The downloader that wrote the new file may still be running from it for a while.
+constexpr int kSwapTicksLimit = 30;
+// The system may finish a deletion a moment after reporting it.
+constexpr int kAfterDeletionMs = 300;
+
+}  // namespace
+
+std::string TMain::watchedDownloadPath() const {
+    return dataPath(updateDownloadKind == kNewMonitorDownload ? "zorbit2.new" : "gorlan.new");
+}
+
+void TMain::watchSelfUpdate() {
+    if (downloaderSwapTicks > 0) return replaceDownloader();
+
+    const std::string watched = watchedDownloadPath();
+    const long long reached = services_.files.fileSize(watched).value_or(0);
+    // The downloader fetches the manifest right after the file.
+    const bool complete =
+        reached == updateExpectedSize && services_.files.exists(watched + kManifestSuffix);
+    if (reached != updateReachedSize) {
+        updateReachedSize = reached;
+        updateStillTicks = 0;
+    } else if (!complete && ++updateStillTicks >= kStillTicksLimit) {
+        // A complete file whose manifest never came is refused as unsigned.
+        if (reached == updateExpectedSize) {
+            verifiedProgramUpdate();
+        } else {
+            discardDownload("Stahování nové verze se zastavilo na " + std::to_string(reached) +
+                            " B z " + std::to_string(updateExpectedSize) + " B.");
+        }
+        return;
+    }
+    if (!complete) {
+        ProgressBar1.SetHint(std::to_string(reached) + " B z " +
+                             std::to_string(updateExpectedSize) + " B");
+        ProgressBar1.SetPosition(static_cast<int>(std::min(reached, updateExpectedSize)));
+        return;
+    }
+
+    StatusBar.SetPanelText(2, "Staženo 100%");
+    if (!verifiedProgramUpdate()) return;
+    if (updateDownloadKind == kNewDownloaderDownload) {
+        StatusBar.SetPanelText(2, "Aktualizuji program...");
+        return replaceDownloader();
+    }
+    StatusBar.SetPanelText(2, "Vypínám Zorbit2...");
+    updateDownloadKind = 0;
+    updateExpectedSize = 0;
+    services_.shell.open(Gorlanpath.Text(), "aktpl \\zorbit2.exe");
+    Close();
+}
+
+bool TMain::verifiedProgramUpdate() {
+    const bool monitorUpdate = updateDownloadKind == kNewMonitorDownload;
+    const std::string name = monitorUpdate ? "zorbit2.exe" : "gorlan.exe";
+    const std::string& running = monitorUpdate ? monitorVersion : certifiedDownloaderVersion;
+    const std::string watched = watchedDownloadPath();
+    const sys::VerificationResult result = sys::verifyUpdate(
+        services_.files, services_.signatures, watched, watched + kManifestSuffix, name);
+
+    std::string refusal = result.message;
+    if (result.verified && result.version != updateAnnouncedVersion) {
+        refusal = "Soubor „" + name + "“ je podepsán jako verze " + result.version +
+                  ", server ale ohlásil verzi " + updateAnnouncedVersion + ".";
+    } else if (result.verified && !maintenance::isNewerVersion(result.version, running)) {
+        refusal = "Soubor „" + name + "“ má verzi " + result.version +
+                  ", která není novější než používaná verze " + running + ".";
+    }
+    if (refusal.empty()) return true;
+    discardDownload(refusal);
+    return false;
+}
+
+void TMain::replaceDownloader() {
+    ++downloaderSwapTicks;
+    const std::string installed = dataPath("gorlan.exe");
+    if (services_.files.exists(installed) && !services_.files.remove(installed)) {
+        // Tried again on the next ticks, so the window stays responsive meanwhile.
+        if (downloaderSwapTicks < kSwapTicksLimit) return;
+        discardDownload("Původní downloader gorlan.exe nelze odstranit, zůstává v původní verzi.");
+        return;
+    }
+    services_.clock.sleep(kAfterDeletionMs);
+    const std::string downloaded = watchedDownloadPath();
+    services_.files.remove(downloaded + kManifestSuffix);
+    endSelfUpdate(services_.files.rename(downloaded, installed)
+                      ? ""
+                      : "Nový downloader se nepodařilo přejmenovat z gorlan.new na gorlan.exe.");
+}
+
+void TMain::discardDownload(const std::string& reason) {
+    const std::string watched = watchedDownloadPath();
+    services_.files.remove(watched);
+    services_.files.remove(watched + kManifestSuffix);
+    endSelfUpdate(reason + "\nNová verze nebyla nainstalována, stažený soubor byl smazán.");
+}
+
+void TMain::endSelfUpdate(const std::string& message) {
+    updateDownloadKind = 0;
+    updateExpectedSize = 0;
+    downloaderSwapTicks = 0;
+    StatusBar.SetPanelText(2, common::getField(updateInfoLine, '|', 8));
+    ProgressBar1.SetVisible(false);
+    if (!message.empty())
+        application().MessageDlg(message, ui::TMsgDlgType::Warning, {ui::TMsgDlgBtn::OK});
+}
+
+}  // namespace monitor

@@ -1,0 +1,37 @@
+// The version check: the question to the data server, which the downloader fetches and whose
+// answer comes back later as a version record.
+#include <string>
+
+#include "common/ini_file.h"
+#include "common/path_rules.h"
+#include "monitor/Unit1.h"
+#include "monitor/maintenance/update_rules.h"
+
+namespace monitor {
+
+void TMain::Existujenovjveze1Click(ui::TObject* Sender) {
+    if (const char* refusal = updateRefusal(
+            "Nelze aktualizovat v Offline režimu.",
+            "Nelze aktualizovat z pevného disku, v Nastavení programu (klávesa F8) prosím vyberte "
+            "nějaký internetový zdroj dat.")) {
+        // The check that the start-up sequence asks for reports only news, as the version
+        // record's handling does: a box at every offline start would only be in the way.
+        const bool askedAtStartUp = Sender == this;
+        if (!askedAtStartUp)
+            application().MessageDlg(refusal, ui::TMsgDlgType::Warning, {ui::TMsgDlgBtn::OK});
+        return;
+    }
+
+    // The downloader records its own version in its settings file each time it runs.
+    const common::IniFile downloaderSettings(common::withExtension(Gorlanpath.Text(), ".ini"),
+                                             services_.files);
+    certifiedDownloaderVersion =
+        downloaderSettings.readString("Main", "Verze", certifiedDownloaderVersion);
+
+    const std::string request = "soft/newver.php?Zorbit2|" + monitorVersion + "|" +
+                                AboutBox->Label11.Caption() + "|" + AboutBox->Label12.Caption() +
+                                "|" + certifiedDownloaderVersion;
+    services_.shell.open(Gorlanpath.Text(), server.Text() + maintenance::asOneArgument(request));
+}
+
+}  // namespace monitor

@@ -1,0 +1,86 @@
+// The version check: its refusals, the request it hands to the downloader, and the check at
+// start-up.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "monitor/definitions/sample_definitions.h"
+#include "monitor/maintenance/maintenance_fixture.h"
+
+namespace monitor {
+namespace {
+
+constexpr char kRequest[] = "http://127.0.0.1:8765/soft/newver.php?Zorbit2|1.0.1.0|";
+
+TEST(VersionCheck, IsRefusedOfflineOrFromTheDisk) {
+    const struct {
+        bool offline;
+        const char* server;
+        const char* warning;
+    } cases[] = {
+        {true, kDataServer, "Nelze aktualizovat v Offline režimu."},
+        {false, "file://C:\\Zorbit2\\Data\\",
+         "Nelze aktualizovat z pevného disku, v Nastavení programu (klávesa F8) prosím vyberte "
+         "nějaký internetový zdroj dat."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.warning);
+        MaintainedMonitor m;
+        TMain& main = m.main;
+        main.CheckBox2.SetChecked(test.offline);
+        main.server.SetText(test.server);
+        m.answer({ui::TModalResult::OK});
+        main.Existujenovjveze1.userClick();
+        EXPECT_EQ(m.dialogTexts(), Texts{test.warning});
+        EXPECT_EQ(m.monitor.backend.dialogs.shown().back().type, ui::TMsgDlgType::Warning);
+        EXPECT_TRUE(m.downloaderStarts().empty());
+    }
+}
+
+TEST(VersionCheck, TheRequestCarriesTheVersionsAndDatesAsOneArgument) {
+    MaintainedMonitor m;
+    const struct {
+        const char* downloaderSettings;  // nullptr: none beside the downloader
+        const char* tplDate;
+        const char* parameters;
+    } cases[] = {
+        {"[Main]\r\nVerze=1.1.5.0\r\n", "16.12.2026", "16.12.2026|14.12.2026|1.1.5.0"},
+        {nullptr, "16.12.2026", "16.12.2026|14.12.2026|1.1.5.0"},  // the version read before
+        {"[Main]\r\nJine=1\r\n", "1. 2. 2005", "1.%202.%202005|14.12.2026|1.1.5.0"},
+        {"[Main]\r\nVerze=1.2.0.0\r\n", "50% hotovo", "50%25%20hotovo|14.12.2026|1.2.0.0"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.parameters);
+        m.monitor.files.remove("C:\\Zorbit2\\gorlan.ini");
+        if (test.downloaderSettings)
+            m.monitor.files.writeFile("C:\\Zorbit2\\gorlan.ini", test.downloaderSettings);
+        m.main.AboutBox->Label11.SetCaption(test.tplDate);
+        m.monitor.shell.parameters.clear();
+        m.main.Existujenovjveze1.userClick();
+        EXPECT_EQ(m.monitor.shell.opened.back(), kDownloaderPath);
+        EXPECT_EQ(m.downloaderStarts(), Texts{kRequest + std::string(test.parameters)});
+        EXPECT_FALSE(m.main.updatePending);
+    }
+}
+
+// The clock panel is still empty then: the check does not wait for the first tick. Offline,
+// it is refused without a box.
+TEST(VersionCheck, TheCheckAtStartUpReachesTheServerUnlessOffline) {
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "online");
+        MaintainedMonitor m;
+        writeSampleDefinitions(m.monitor.files);
+        writeCp1250(m.monitor.files, kSettingsPath,
+                    std::string("[ZiskDat]\r\nGorlan=") + kDownloaderPath +
+                        "\r\n[Obecne]\r\nStartTep=0\r\nCheckVer=1\r\nOffline=" +
+                        (offline ? "1" : "0") + "\r\n");
+        m.main.Show();
+        const std::string request = kRequest + std::string("16.12.2026|14.12.2026|1.1.1.0");
+        EXPECT_EQ(std::ranges::count(m.downloaderStarts(), request), offline ? 0 : 1);
+        EXPECT_TRUE(m.dialogTexts().empty());
+    }
+}
+
+}  // namespace
+}  // namespace monitor

@@ -1,0 +1,157 @@
+// A delivered version record: which questions and reports appear for each answer, which
+// downloads start, which size is then watched for, and what the definitions wait is given.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "monitor/maintenance/maintenance_fixture.h"
+
+namespace monitor {
+namespace {
+
+using ui::TModalResult;
+constexpr TModalResult kYes = TModalResult::Yes;
+constexpr TModalResult kNo = TModalResult::No;
+constexpr TModalResult kOk = TModalResult::OK;
+
+constexpr char kMonitorJob[] = "http://127.0.0.1:8765/zorbit2.exe W \\zorbit2.new";
+constexpr char kDownloaderJob[] = "http://127.0.0.1:8765/gorlan.exe W \\gorlan.new";
+constexpr char kTplJob[] = "http://127.0.0.1:8765/tpl.ini W Data\\tpl.ini";
+constexpr char kPwcJob[] = "http://127.0.0.1:8765/pwc.ini W Data\\pwc.ini";
+
+// The dialogs shown, each question by a short name, other boxes by their text.
+Texts dialogsOf(const MaintainedMonitor& m) {
+    const struct {
+        const char* opening;
+        const char* name;
+    } questions[] = {
+        {"Na Internetu existuje novější verze programu Zorbit2", "monitor?"},
+        {"Na Internetu existuje novější verze downloaderu dat Gorlan", "downloader?"},
+        {"Přejete si aktualizovat soubor obsahující data online zorbitů", "tpl?"},
+        {"Přejete si aktualizovat soubor obsahující data počasí a webkamer", "pwc?"},
+    };
+    Texts named;
+    for (const std::string& text : m.dialogTexts()) {
+        named.push_back(text);
+        for (const auto& question : questions)
+            if (text.starts_with(question.opening)) named.back() = question.name;
+    }
+    return named;
+}
+
+TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
+    const struct {
+        const char* record;
+        int tick;
+        std::vector<TModalResult> answers;
+        Texts dialogs;
+        Texts downloads;
+        int kind;
+        long long expectedSize;
+    } cases[] = {
+        // Up to date: silent at start-up, and the downloader's fields are not looked at.
+        {"0|1.0.1.0|0|0||1|1.1.1.0||NewVer", 10, {}, {}, {}, 0, 0},
+        {"0|1.0.1.0|0|0||1|1.1.1.0||NewVer",
+         11,
+         {kOk},
+         {"Používáte aktuální verzi 1.0.1.0"},
+         {},
+         0,
+         0},
+        {"1|1.0.2.0|0|0||0|||NewVer",
+         11,
+         {kNo, kOk},
+         {"monitor?", "Používáte aktuální verzi Gorlan "},
+         {},
+         0,
+         0},
+        {"1|1.0.2.0|0|0||0|||NewVer", 3, {kNo}, {"monitor?"}, {}, 0, 0},
+        // A new monitor accepted ends the handling.
+        {"1|1.0.2.0|5|6||1|1.2.0.0||NewVer", 11, {kYes}, {"monitor?"}, {kMonitorJob}, 1, 500000},
+        {"1|1.0.2.0|0|0|654321|0|||NewVer", 11, {kYes}, {"monitor?"}, {kMonitorJob}, 1, 654321},
+        {"1|1.0.2.0|0|0||1|1.2.0.0|123456|NewVer",
+         3,
+         {kNo, kYes},
+         {"monitor?", "downloader?"},
+         {kDownloaderJob},
+         2,
+         123456},
+        {"1|1.0.2.0|0|0||1|1.2.0.0||NewVer",
+         3,
+         {kNo, kYes},
+         {"monitor?", "downloader?"},
+         {kDownloaderJob},
+         2,
+         300000},
+        {"1|1.0.2.0|0|0||1|1.2.0.0||NewVer", 3, {kNo, kNo}, {"monitor?", "downloader?"}, {}, 0, 0},
+        // Definitions: asked only for a date, waited for only when accepted.
+        {"1|1.0.2.0|0|20.12.2026||0|||NewVer", 3, {kNo, kNo}, {"monitor?", "pwc?"}, {}, 0, 0},
+        {"1|1.0.2.0|19.12.2026|20.12.2026||0|||NewVer",
+         3,
+         {kNo, kYes, kNo, kOk},
+         {"monitor?", "tpl?", "pwc?", "Následující soubory byly zaktualizovány:\ntpl.ini"},
+         {kTplJob},
+         0,
+         0},
+        {"1|1.0.2.0|19.12.2026|20.12.2026||1|1.2.0.0||NewVer",
+         3,
+         {kNo, kYes, kYes, kYes, kOk},
+         {"monitor?", "downloader?", "tpl?", "pwc?",
+          "Následující soubory byly zaktualizovány:\ntpl.ini\npwc.ini"},
+         {kDownloaderJob, kTplJob, kPwcJob},
+         2,
+         300000},
+        // A size that is no number: the download runs, but nothing will be put in place.
+        {"1|1.0.2.0|0|0|velky|0|||NewVer",
+         3,
+         {kYes, kOk},
+         {"monitor?",
+          "Server uvedl neplatnou velikost nové verze („velky“), novou verzi proto "
+          "nelze nainstalovat."},
+         {kMonitorJob},
+         0,
+         0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.record << " at tick " << test.tick);
+        MaintainedMonitor m;
+        m.main.tickCount = test.tick;
+        for (const TModalResult answer : test.answers) m.monitor.backend.dialogs.answer(answer);
+        m.deliver(test.record);
+        EXPECT_EQ(dialogsOf(m), test.dialogs);
+        EXPECT_EQ(m.downloaderStarts(), test.downloads);
+        EXPECT_EQ(m.main.updateDownloadKind, test.kind);
+        EXPECT_EQ(m.main.updateExpectedSize, test.expectedSize);
+        EXPECT_EQ(m.main.ProgressBar1.Visible(), test.kind != 0);
+        if (test.kind != 0) {
+            EXPECT_EQ(m.main.ProgressBar1.Max(), test.expectedSize);
+        }
+        EXPECT_EQ(m.main.Pocasi.Text(), "Pocasi");
+    }
+}
+
+TEST(VersionRecord, QuestionsNameBothVersionsAndTheStatusNamesTheDownload) {
+    MaintainedMonitor m;
+    m.main.certifiedDownloaderVersion = "1.1.5.0";
+    m.answer({kNo, kYes, kNo});
+    m.deliver("1|1.0.2.0|19.12.2026|0||1|1.2.0.0||NewVer");
+    EXPECT_EQ(m.dialogTexts(),
+              (Texts{"Na Internetu existuje novější verze programu Zorbit2. Přejete si ji "
+                     "stáhnout?\nVaše verze: 1.0.1.0, verze na Internetu: 1.0.2.0\n\n"
+                     "UPOZORNĚNÍ: Program Zorbit2 bude ukončen a následně znovu spuštěn, můžete "
+                     "přijít o neuložené nastavení! Přejete si i přesto aktualizovat program?",
+                     "Na Internetu existuje novější verze downloaderu dat Gorlan. Přejete si ji "
+                     "stáhnout?\nVaše verze: 1.1.5.0, verze na Internetu: 1.2.0.0",
+                     "Přejete si aktualizovat soubor obsahující data online zorbitů (tpl.ini)?"
+                     "\nVaše verze ze dne: 16.12.2026, verze na Internetu ze dne: 19.12.2026"}));
+    EXPECT_EQ(m.statusTexts, Texts{"Začínám stahovat Gorlan 1.2.0.0..."});
+
+    MaintainedMonitor accepted;
+    accepted.answer({kYes});
+    accepted.deliver("1|1.0.2.0|0|0||0|||NewVer");
+    EXPECT_EQ(accepted.statusTexts, Texts{"Začínám stahovat Zorbit2 1.0.2.0..."});
+}
+
+}  // namespace
+}  // namespace monitor
