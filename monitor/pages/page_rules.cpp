@@ -1,11 +1,11 @@
 #include "monitor/pages/page_rules.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include "common/cp1250.h"
 #include "common/whole_number.h"
+#include "sys/http_address.h"
 
 namespace monitor::pages {
 namespace {
@@ -14,35 +14,6 @@ constexpr long long kMillisecondsPerMinute = 60'000;
 constexpr long long kMillisecondsPerSecond = 1'000;
 constexpr std::size_t kMapLinkExtra = 16;
 constexpr std::size_t kPositionDigits = 2;
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string percentDecoded(std::string_view text) {
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-            hexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            decoded += text[i];
-        }
-    }
-    return decoded;
-}
-
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) ==
-                      std::tolower(static_cast<unsigned char>(b));
-           });
-}
 
 }  // namespace
 
@@ -62,13 +33,10 @@ std::optional<std::string> mapLinkEnding(std::string_view address, std::string_v
 }
 
 std::string localPathOf(std::string_view address) {
-    if (!startsWithIgnoringCase(address, "file:")) return std::string(address);
-    std::string_view rest = address.substr(5);
-    // "file:///C:/x", "file://C:/x" and "file:C:/x" all name C:\x.
-    while (rest.starts_with('/')) rest.remove_prefix(1);
-    std::string path = percentDecoded(rest);
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
+    constexpr std::string_view kFileScheme = "file:";
+    if (!common::equalsIgnoringCase(address.substr(0, kFileScheme.size()), kFileScheme))
+        return std::string(address);
+    return sys::localPathOfFileAddress(address);
 }
 
 }  // namespace monitor::pages

@@ -42,13 +42,7 @@ protected:
     void ticks(int count) { monitor.backend.advance(1000ULL * static_cast<unsigned>(count)); }
     // The downloader's parameter texts, one per readings request started.
     const std::vector<std::string>& requests() const { return monitor.shell.parameters; }
-    std::vector<std::string> errorBoxes() const {
-        std::vector<std::string> texts;
-        for (const auto& shown : monitor.backend.dialogs.shown())
-            if (shown.kind == ui::headless::ShownDialog::Kind::Exception)
-                texts.push_back(shown.text);
-        return texts;
-    }
+    std::vector<std::string> errorBoxes() const { return monitor.errorBoxes(); }
 
     // Before the monitor, whose status bar's peer writes to it.
     std::vector<std::string> messages;

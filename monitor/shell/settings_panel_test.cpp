@@ -1,6 +1,7 @@
 // The settings panel: opening and closing it, and the handlers that take effect at once.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,9 @@ using SettingsPanel = ReadingsCycle;
 
 std::vector<bool> panelShown(TMain& main) {
     std::vector<bool> shown;
-    for (ui::TControl* part :
-         {static_cast<ui::TControl*>(&main.GroupBox1), static_cast<ui::TControl*>(&main.GroupBox4),
-          static_cast<ui::TControl*>(&main.GroupBox5), static_cast<ui::TControl*>(&main.GroupBox6),
-          static_cast<ui::TControl*>(&main.GroupBox7), static_cast<ui::TControl*>(&main.GroupBox8),
-          static_cast<ui::TControl*>(&main.Label21), static_cast<ui::TControl*>(&main.Label22)})
+    for (const ui::TControl* part : std::initializer_list<const ui::TControl*>{
+             &main.GroupBox1, &main.GroupBox4, &main.GroupBox5, &main.GroupBox6, &main.GroupBox7,
+             &main.GroupBox8, &main.Label21, &main.Label22})
         shown.push_back(part->Visible());
     return shown;
 }

@@ -11,18 +11,10 @@
 namespace monitor {
 namespace {
 
-using ui::headless::ShownDialog;
 
 class MonitorStartup : public ::testing::Test, public HeadlessMonitor {
   protected:
     void SetUp() override { writeSampleDefinitions(files); }
-
-    std::vector<std::string> errorBoxes() const {
-        std::vector<std::string> texts;
-        for (const ShownDialog& shown : backend.dialogs.shown())
-            if (shown.kind == ShownDialog::Kind::Exception) texts.push_back(shown.text);
-        return texts;
-    }
 };
 
 TEST_F(MonitorStartup, CreatedTheWindowWaitsHiddenPartsAndTimersOff) {

@@ -74,6 +74,16 @@ def client_origin(tree: dict) -> tuple[int, int]:
     return left + border, top + height - border - client_height
 
 
+def form_window(rig) -> str:
+    """The form's X window, for xdotool; "Zorbit2 [Offline]" too."""
+    return rig.xdotool("search", "--onlyvisible", "--name", "^Zorbit2").split()[0]
+
+
+def focus_form(rig) -> None:
+    """Gives the form the keyboard, for the keys a test presses next."""
+    rig.xdotool("windowfocus", form_window(rig))
+
+
 def point_at(rig, tree: dict, node: dict, dx: int | None = None, dy: int | None = None,
              *actions: str) -> None:
     """Puts the pointer on the control (its centre unless told) and does the xdotool actions."""

@@ -6,7 +6,7 @@ from __future__ import annotations
 
 import pytest
 
-from monitor_window import control, point_at, shown_form, visible_windows
+from monitor_window import control, focus_form, point_at, shown_form, visible_windows
 from probe_client import message_box, window_tree
 from tool_clients import tool
 from wine_rig import windows_path
@@ -16,7 +16,7 @@ ORIGINAL_SIZE = (459, 468)
 
 def open_panel(rig) -> dict:
     """The form once F8 has opened the settings panel."""
-    rig.xdotool("windowfocus", rig.xdotool("search", "--name", "^Zorbit2").split()[0])
+    focus_form(rig)
     rig.xdotool("key", "F8")
     form = rig.wait_until(lambda: (f := shown_form(rig)) and command_box(f)["visible"] and f,
                           timeout=15, interval=0.3)

@@ -5,7 +5,7 @@ back where it was."""
 
 from __future__ import annotations
 
-from monitor_window import shown_form, visible_windows
+from monitor_window import focus_form, form_window, shown_form, visible_windows
 from test_monitor_tray import point_at as point_at_icon, tray_icons
 
 WS_CAPTION = 0xC00000
@@ -17,12 +17,8 @@ MINIMAL = (182, 82)
 NORMAL = (459, 465)
 
 
-def form_window(rig) -> str:
-    return rig.xdotool("search", "--onlyvisible", "--name", "^Zorbit2$").split()[0]
-
-
 def press(rig, key: str) -> None:
-    rig.xdotool("windowfocus", form_window(rig))
+    focus_form(rig)
     rig.xdotool("key", key)
 
 

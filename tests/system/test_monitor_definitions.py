@@ -9,16 +9,12 @@ import os
 import time
 import urllib.request
 
-from monitor_window import point_at, shown_form, walk
+from monitor_window import focus_form, point_at, shown_form, walk
 from probe_client import message_box
 
 MONTH_AGO = time.time() - 30 * 24 * 60 * 60
 TPL_QUESTION = "Přejete si aktualizovat soubor obsahující data online zorbitů (tpl.ini)?"
 PWC_QUESTION = "Přejete si aktualizovat soubor obsahující data počasí a webkamer (pwc.ini)?"
-
-
-def focus_form(rig) -> None:
-    rig.xdotool("windowfocus", rig.xdotool("search", "--name", "^Zorbit2$").split()[0])
 
 
 def publish_renamed(data_server, name: str, old: str, new: str) -> bytes:

@@ -11,13 +11,9 @@ import urllib.request
 from datetime import datetime
 from pathlib import Path
 
-from monitor_window import control, point_at, shown_form, texts
+from monitor_window import control, focus_form, point_at, shown_form, texts
 from probe_client import window_tree
 from shell_capture import capture_browser
-
-
-def focus_form(rig) -> None:
-    rig.xdotool("windowfocus", rig.xdotool("search", "--name", "^Zorbit2$").split()[0])
 
 
 def set_dates(install_dir: Path, thermometers: str, pages: str, servers: str) -> None:
@@ -83,7 +79,7 @@ def test_the_chosen_page_is_refreshed_until_a_menu_page_and_comes_back(rig, moni
     assert abs((datetime.now() - stamp).total_seconds()) < 120, stamp
 
     form = shown_form(rig)
-    rig.xdotool("windowfocus", rig.xdotool("search", "--name", "^Zorbit2$").split()[0])
+    focus_form(rig)
     rig.xdotool("key", "ctrl+m")
     assert rig.wait_until(lambda: "/soft/zorbit/mapazorbitu.html" in data_server.requests(),
                           timeout=15)

@@ -10,7 +10,8 @@ from pathlib import Path
 import pytest
 
 from conftest import ROOT
-from monitor_window import control, controls, point_at, shown_form, status_panels, texts, tooltips
+from monitor_window import (control, controls, focus_form, point_at, shown_form, status_panels,
+                            texts, tooltips)
 from probe_client import message_box
 from shell_capture import capture_browser
 
@@ -152,7 +153,7 @@ def test_f8_opens_the_settings_panel_in_the_panes_place_and_closes_it(rig, monit
             return form if boxes and all(box["visible"] == visible for box in boxes) else None
         return rig.wait_until(state, timeout=15, interval=0.3)
 
-    rig.xdotool("windowfocus", rig.xdotool("search", "--name", "^Zorbit2$").split()[0])
+    focus_form(rig)
     rig.xdotool("key", "F8")
     opened = panel(True)
     assert opened is not None, "the panel did not open"
@@ -170,7 +171,7 @@ def test_the_transparency_box_keeps_the_focus_until_its_three_digits_are_complet
         rig, monitor, data_server):
     monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
     assert shown_form(rig) is not None
-    rig.xdotool("windowfocus", rig.xdotool("search", "--name", "^Zorbit2$").split()[0])
+    focus_form(rig)
     rig.xdotool("key", "F8")
     form = rig.wait_until(lambda: (f := shown_form(rig)) and control(f, text=" TinyZorbit ")[
         "visible"] and f, timeout=15, interval=0.3)
