@@ -9,7 +9,8 @@
 
 namespace downloader {
 
-inline constexpr char kVersion[] = "1.1.1.0";
+// Defined by version.cpp, which each build of the program compiles with its own version.
+extern const char kVersion[];
 
 // The settings of gorlan.ini, as read at every start.
 struct Settings {

@@ -24,7 +24,8 @@
 
 namespace monitor {
 
-inline constexpr char kMonitorVersion[] = "1.0.1.0";
+// Defined by version.cpp, which each build of the program compiles with its own version.
+extern const char kMonitorVersion[];
 inline constexpr char kCertifiedDownloaderVersion[] = "1.1.1.0";
 
 class TMain : public ui::TForm {
@@ -140,6 +141,8 @@ public:
     long long updateReachedSize = 0;
     int updateStillTicks = 0;
     int downloaderSwapTicks = 0;
+    // The version check that start-up asks for, not yet made.
+    bool startUpVersionCheckDue = false;
 
     // --- start-up, window, settings (shell/) --------------------------------------------
     void FormShow(ui::TObject* Sender);
@@ -211,6 +214,7 @@ public:
 
     // --- the version check and self-update (maintenance/) -------------------------------
     void Existujenovjveze1Click(ui::TObject* Sender);
+    void versionCheckAtStartUp();
 
 private:
     void createControls();

@@ -39,6 +39,8 @@ public:
     using SystemError::SystemError;
 };
 
+inline constexpr char kPartialDownloadSuffix[] = ".part";
+
 class Http {
 public:
     virtual ~Http() = default;
@@ -49,9 +51,10 @@ public:
     // over HTTP. A file:// address reads that local file: 200 with its bytes, or 404.
     virtual HttpResponse get(const std::string& url, const HttpProxy& proxy) = 0;
 
-    // As get(), streaming the body into targetPath. Only a status from 200 to 298 replaces
-    // the target (atomically, by a rename); any other outcome leaves it as it was. Returns
-    // the final status.
+    // As get(), streaming the body into targetPath. The body grows in targetPath +
+    // kPartialDownloadSuffix, where others can watch it; only a status from 200 to 298 then
+    // replaces the target (atomically, by a rename); any other outcome leaves it as it was.
+    // Returns the final status.
     virtual int download(const std::string& url, const HttpProxy& proxy,
                          const std::string& targetPath) = 0;
 };

@@ -2,11 +2,13 @@
 // its signed manifest once complete, then put in place: the downloader by the monitor, the
 // monitor by the downloader after the monitor has closed.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/fields.h"
 #include "monitor/Unit1.h"
 #include "monitor/maintenance/update_rules.h"
+#include "sys/http.h"
 #include "sys/update_verifier.h"
 
 namespace monitor {
@@ -30,10 +32,14 @@ void TMain::watchSelfUpdate() {
     if (downloaderSwapTicks > 0) return replaceDownloader();
 
     const std::string watched = watchedDownloadPath();
-    const long long reached = services_.files.fileSize(watched).value_or(0);
-    // The downloader fetches the manifest right after the file.
+    // The file grows under another name until the downloader has received all of it, and
+    // fetches the manifest right after it.
+    const std::optional<long long> arrived = services_.files.fileSize(watched);
+    const long long reached =
+        arrived ? *arrived
+                : services_.files.fileSize(watched + sys::kPartialDownloadSuffix).value_or(0);
     const bool complete =
-        reached == updateExpectedSize && services_.files.exists(watched + kManifestSuffix);
+        arrived == updateExpectedSize && services_.files.exists(watched + kManifestSuffix);
     if (reached != updateReachedSize) {
         updateReachedSize = reached;
         updateStillTicks = 0;

@@ -53,22 +53,27 @@ SignedManifest signedAs(const char* name, const char* version) {
 }
 
 TEST(SelfUpdate, AnIncompleteDownloadShowsItsProgressAndStaysWatched) {
+    const std::string growing = kNewMonitor + std::string(".part");
     const struct {
+        std::string file;
         std::optional<long long> bytes;  // nothing: the file does not exist yet
         const char* hint;
         int position;
     } cases[] = {
-        {std::nullopt, "0 B z 500000 B", 0},
-        {499999, "499999 B z 500000 B", 499999},
-        {500001, "500001 B z 500000 B", 500000},
+        {kNewMonitor, std::nullopt, "0 B z 500000 B", 0},
+        {kNewMonitor, 499999, "499999 B z 500000 B", 499999},
+        {kNewMonitor, 500001, "500001 B z 500000 B", 500000},
+        // Still being received under the downloader's partial name, even once all is there.
+        {growing, 1234, "1234 B z 500000 B", 1234},
+        {growing, 500000, "500000 B z 500000 B", 500000},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.hint);
+        SCOPED_TRACE(test.file + " " + test.hint);
         Watch w;
         w.acceptMonitor("1.0.2.0", "");
         if (test.bytes) {
             const std::string program(static_cast<std::size_t>(*test.bytes), 'p');
-            w.arrive(kNewMonitor, program,
+            w.arrive(test.file.c_str(), program,
                      SignedManifest{.name = "zorbit2.exe", .content = program});
         }
         w.ticks(3);

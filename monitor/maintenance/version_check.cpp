@@ -8,6 +8,22 @@
 #include "monitor/maintenance/update_rules.h"
 
 namespace monitor {
+namespace {
+
+// The readings asked for at start-up are given this long to arrive before the check is made
+// anyway; the answer still comes within the ticks in which it reports only news.
+constexpr int kLatestStartUpCheckTick = 5;
+
+}  // namespace
+
+// The downloader drops a document that arrives while the receiving control is busy with
+// another, and the version record is not asked for again: it must not race the readings that
+// start-up asks for at the same moment.
+void TMain::versionCheckAtStartUp() {
+    if (updatePending && tickCount < kLatestStartUpCheckTick) return;
+    startUpVersionCheckDue = false;
+    Existujenovjveze1Click(this);
+}
 
 void TMain::Existujenovjveze1Click(ui::TObject* Sender) {
     if (const char* refusal = updateRefusal(

@@ -64,20 +64,39 @@ TEST(VersionCheck, TheRequestCarriesTheVersionsAndDatesAsOneArgument) {
     }
 }
 
-// The clock panel is still empty then: the check does not wait for the first tick. Offline,
+// Made once the readings that start-up asks for have arrived, at the next tick, so that the
+// two answers do not meet in the receiving control; by the fifth tick in any case. Offline,
 // it is refused without a box.
-TEST(VersionCheck, TheCheckAtStartUpReachesTheServerUnlessOffline) {
-    for (const bool offline : {false, true}) {
-        SCOPED_TRACE(offline ? "offline" : "online");
+TEST(VersionCheck, TheCheckAtStartUpFollowsTheStartUpReadings) {
+    const struct {
+        const char* name;
+        bool offline;
+        int readingsBeforeTick;  // 0: none arrive
+        int requestTick;         // 0: no request
+    } cases[] = {
+        {"readings in", false, 2, 2},
+        {"readings late", false, 4, 4},
+        {"no readings", false, 0, 5},
+        {"offline", true, 0, 0},
+    };
+    const std::string request = kRequest + std::string("16.12.2026|14.12.2026|1.1.1.0");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
         MaintainedMonitor m;
         writeSampleDefinitions(m.monitor.files);
         writeCp1250(m.monitor.files, kSettingsPath,
                     std::string("[ZiskDat]\r\nGorlan=") + kDownloaderPath +
-                        "\r\n[Obecne]\r\nStartTep=0\r\nCheckVer=1\r\nOffline=" +
-                        (offline ? "1" : "0") + "\r\n");
+                        "\r\n[Obecne]\r\nStartTep=1\r\nCheckVer=1\r\nOffline=" +
+                        (test.offline ? "1" : "0") + "\r\n");
         m.main.Show();
-        const std::string request = kRequest + std::string("16.12.2026|14.12.2026|1.1.1.0");
-        EXPECT_EQ(std::ranges::count(m.downloaderStarts(), request), offline ? 0 : 1);
+        int requestTick = 0;
+        for (int tick = 1; tick <= 6 && requestTick == 0; ++tick) {
+            if (tick == test.readingsBeforeTick) m.deliver("Praha|||||3||Zpráva|Zítra|x");
+            m.ticks(1);
+            if (std::ranges::count(m.downloaderStarts(), request) > 0) requestTick = tick;
+        }
+        EXPECT_EQ(requestTick, test.requestTick);
+        EXPECT_LE(std::ranges::count(m.downloaderStarts(), request), 1);
         EXPECT_TRUE(m.dialogTexts().empty());
     }
 }

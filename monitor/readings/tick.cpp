@@ -42,6 +42,7 @@ void TMain::Timer1Timer(ui::TObject*) {
     }
 
     StatusBar.SetPanelText(0, services_.clock.localDateTimeText());
+    if (startUpVersionCheckDue) versionCheckAtStartUp();
 
     if (updatePending) return;
     // An interval of 0 has no multiples to wait for: no refresh.

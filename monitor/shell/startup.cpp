@@ -30,7 +30,8 @@ void TMain::FormShow(ui::TObject*) {
     loadSettings();
     if (CheckBox4.Checked()) SpeedButton1Click(this);
     // Only the first run of a process asks: a reload after new definitions has set the label.
-    if (Label15.Caption() == kNeverStarted && CheckBox8.Checked()) Existujenovjveze1Click(this);
+    // The tick makes the check once the start-up readings are in (versionCheckAtStartUp).
+    startUpVersionCheckDue = Label15.Caption() == kNeverStarted && CheckBox8.Checked();
     const std::string now = services_.clock.localDateTimeText();
     StatusBar.SetPanelText(1, now);
     Label15.SetCaption(now);

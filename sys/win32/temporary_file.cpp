@@ -8,32 +8,20 @@
 namespace sys::win32 {
 namespace {
 
-// In the target's own directory, so that putting the file in place is a rename on one volume.
-std::wstring directoryOf(const std::wstring& path) {
-    const auto separator = path.find_last_of(L"\\/");
-    if (separator == std::wstring::npos) return L".";
-    return path.substr(0, separator + 1);
-}
-
 [[noreturn]] void failWriting(const std::string& path, DWORD code) {
     throw HttpError(fileWriteErrorMessage(path, code));
 }
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::string& targetPath) : targetPath_(targetPath) {
-    wchar_t name[MAX_PATH] = {};
-    const std::wstring directory = directoryOf(ui::win32::wideFromUtf8(targetPath));
-    if (GetTempFileNameW(directory.c_str(), L"zbt", 0, name) == 0) {
-        failWriting(targetPath, GetLastError());
-    }
-    path_ = name;
-    file_ = createFileForWriting(path_);
-    if (!file_) {
-        const DWORD code = GetLastError();
-        DeleteFileW(path_.c_str());
-        failWriting(targetPath, code);
-    }
+// Beside the target, so that putting the file in place is a rename on one volume, and under
+// a name the monitor can watch the download's progress by.
+TemporaryFile::TemporaryFile(const std::string& targetPath)
+    : targetPath_(targetPath),
+      path_(ui::win32::wideFromUtf8(targetPath + kPartialDownloadSuffix)),
+      file_(createFileForWriting(path_)) {
+    // Not removed: it may be another download's of the same target, still in progress.
+    if (!file_) failWriting(targetPath, GetLastError());
 }
 
 TemporaryFile::~TemporaryFile() {

@@ -16,11 +16,14 @@ PROGRAMS = {
     "zorbit2.exe": BUILD_DIR / "monitor" / "zorbit2.exe",
     "gorlan.exe": BUILD_DIR / "downloader" / "gorlan.exe",
 }
+# The same programs built as their next release (1.0.2.0 and 1.1.2.0), to be offered as updates.
+NEXT_RELEASE = {name: BUILD_DIR / "next_release" / name for name in PROGRAMS}
 
 
 @pytest.fixture(scope="session")
 def rig(tmp_path_factory):
-    missing = [str(path) for path in PROGRAMS.values() if not path.exists()]
+    missing = [str(path) for path in [*PROGRAMS.values(), *NEXT_RELEASE.values()]
+               if not path.exists()]
     if missing:
         pytest.fail(f"build the Windows programs first: {', '.join(missing)}")
     with WineRig(BUILD_DIR, tmp_path_factory.mktemp("wine")) as wine:
@@ -122,11 +125,14 @@ def held_files(rig):
 @pytest.fixture
 def sign(update_key):
     """Writes FILE.sig, the signed manifest that lets the programs start or install FILE under
-    the name given."""
-    def write(file: Path, name: str) -> Path:
-        manifest = file.with_name(file.name + ".sig")
+    the name given, or writes it to `manifest`; with version None the manifest states FILE's
+    own version resource."""
+    def write(file: Path, name: str, version: str | None = "1.0.2.0",
+              manifest: Path | None = None) -> Path:
+        manifest = manifest or file.with_name(file.name + ".sig")
         subprocess.run(["/usr/bin/python3", str(SIGN_MANIFEST), str(update_key), str(file),
-                        "--name", name, "--version", "1.0.2.0", "-o", str(manifest)], check=True)
+                        "--name", name, *(["--version", version] if version else []),
+                        "-o", str(manifest)], check=True)
         return manifest
     return write
 

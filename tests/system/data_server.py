@@ -15,15 +15,16 @@ READY_PREFIX = "listening on "
 
 
 class DataServer:
-    def __init__(self, root: Path):
-        """Copies the sample site to `root`; tests add files there to publish them."""
+    def __init__(self, root: Path, *options: str):
+        """Copies the sample site to `root`; tests add files there to publish them. `options`
+        are the server's own (tools/dataserver/README.md)."""
         shutil.copytree(SITE, root)
         self.root = root
         # The server logs each request on its standard error when verbose.
         self._log = root.with_name(root.name + "-requests.log")
         with open(self._log, "wb") as log:
             self._process = subprocess.Popen(
-                [PYTHON, str(SERVER), "--port", "0", "--root", str(root), "--verbose"],
+                [PYTHON, str(SERVER), "--port", "0", "--root", str(root), "--verbose", *options],
                 stdout=subprocess.PIPE, stderr=log, stdin=subprocess.DEVNULL, text=True)
         line = self._process.stdout.readline().strip()
         if not line.startswith(READY_PREFIX):

@@ -28,9 +28,8 @@ def test_a_fresh_start_shows_the_sample_readings(rig, monitor, data_server):
     shown = texts(tree)
     assert "Praha-Ruzyně" in shown and any(WIND.match(text) for text in shown)
     assert status_panels(tree)[2].startswith("Naměřeno v ")
-    # The stored thermometer's choice and the download after start: two requests. The
-    # version check at start-up runs a third downloader beside them, so the second request
-    # may come a moment after the first readings are shown.
+    # The stored thermometer's choice and the download after start: two requests, run by two
+    # downloaders, so the second may come a moment after the first readings are shown.
     assert rig.wait_until(lambda: data_server.requests().count("//online/praha.php") == 2)
     ARTIFACTS.mkdir(parents=True, exist_ok=True)
     rig.screenshot(ARTIFACTS / "monitor-readings.png")

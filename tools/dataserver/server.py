@@ -221,14 +221,23 @@ class Handler(BaseHTTPRequestHandler):
         except ConnectionError:
             self.close_connection = True
 
-    def send(self, status: int, body: bytes, content_type: str, **headers: str) -> None:
+    def send(self, status: int, body: bytes, content_type: str, rate: int | None = None,
+             **headers: str) -> None:
+        """Sends the whole body at once, or at `rate` bytes a second in tenths of it."""
         self.send_response(status)
         self.send_header("Content-Type", content_type)
         self.send_header("Content-Length", str(len(body)))
         for name, value in headers.items():
             self.send_header(name, value)
         self.end_headers()
-        self.wfile.write(body)
+        if not rate:
+            self.wfile.write(body)
+            return
+        piece = max(rate // 10, 1)
+        for start in range(0, len(body), piece):
+            if start:
+                time.sleep(0.1)
+            self.wfile.write(body[start:start + piece])
 
     def not_found(self) -> None:
         self.send(404, html_page("Stránka nenalezena", "<p>Tato stránka na serveru není.</p>"),
@@ -339,7 +348,7 @@ class Handler(BaseHTTPRequestHandler):
             self.send(200, file.read_bytes(), HTML_TYPE)  # the site's pages are all UTF-8
         else:
             kind = mimetypes.guess_type(file.name)[0] or "application/octet-stream"
-            self.send(200, file.read_bytes(), kind)
+            self.send(200, file.read_bytes(), kind, rate=self.server.options.download_rate)
 
 
 def parse_options(argv: list[str] | None) -> argparse.Namespace:
@@ -353,6 +362,9 @@ def parse_options(argv: list[str] | None) -> argparse.Namespace:
                         help="monitor version on the server; above the client's it is offered")
     parser.add_argument("--downloader-version", default="1.1.1.0",
                         help="downloader version on the server; above the client's it is offered")
+    parser.add_argument("--download-rate", type=int, metavar="BYTES",
+                        help="send downloadable files (not pages or .ini) at this many bytes a "
+                             "second, so that a client's progress can be watched")
     parser.add_argument("--verbose", action="store_true", help="log every request to stderr")
     return parser.parse_args(argv)
 

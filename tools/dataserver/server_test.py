@@ -11,6 +11,7 @@ import signal
 import socket
 import subprocess
 import sys
+import time
 import urllib.error
 import urllib.request
 from dataclasses import dataclass
@@ -211,10 +212,13 @@ def test_version_record_gives_the_sizes_of_the_served_executables(tmp_path):
     (root / "zorbit2.exe").write_bytes(b"M" * 123456)
     (root / "gorlan.exe").write_bytes(b"G" * 4321)
     with running_server("--root", str(root), "--monitor-version", "1.0.2.0",
-                        "--downloader-version", "1.1.2.0") as running:
+                        "--downloader-version", "1.1.2.0", "--download-rate", "400000") as running:
         record = fetch(running.base + "soft/newver.php?Zorbit2|1.0.1.0|||1.1.1.0")[1].split(b"|")
         assert (record[4], record[7]) == (b"123456", b"4321")
+        started = time.monotonic()
         assert fetch(running.base + "zorbit2.exe") == (200, b"M" * 123456)
+        # 40,000 bytes, then a tenth of a second before each further 40,000.
+        assert time.monotonic() - started >= 0.3
 
 
 @pytest.mark.parametrize("target, status", [

@@ -1,0 +1,154 @@
+"""Self-update as a user meets it: the data server offers the next release of the monitor or
+of the downloader; answered Yes, the new program is downloaded with a progress bar and put in
+place only when its signed manifest matches it."""
+
+from __future__ import annotations
+
+import shutil
+from pathlib import Path
+
+import pytest
+
+from command_panel import open_panel, reply, run_command
+from conftest import NEXT_RELEASE, PROGRAMS
+from data_server import DataServer
+from ini_text import read_ini
+from monitor_window import focus_form, shown_form, status_panels, walk
+from probe_client import message_box
+
+NEXT_MONITOR, NEXT_DOWNLOADER = "1.0.2.0", "1.1.2.0"
+NEXT_VERSIONS = {"zorbit2.exe": NEXT_MONITOR, "gorlan.exe": NEXT_DOWNLOADER}
+ANNOUNCED_BY = {"zorbit2.exe": "--monitor-version", "gorlan.exe": "--downloader-version"}
+# Slow enough for the download to take a few of the monitor's one-second ticks.
+DOWNLOAD_RATE = 150_000
+MONITOR_QUESTION = (
+    "Na Internetu existuje novější verze programu Zorbit2. Přejete si ji stáhnout?\n"
+    f"Vaše verze: 1.0.1.0, verze na Internetu: {NEXT_MONITOR}\n\n"
+    "UPOZORNĚNÍ: Program Zorbit2 bude ukončen a následně znovu spuštěn, můžete přijít o "
+    "neuložené nastavení! Přejete si i přesto aktualizovat program?")
+DOWNLOADER_QUESTION = (
+    "Na Internetu existuje novější verze downloaderu dat Gorlan. Přejete si ji stáhnout?\n"
+    f"Vaše verze: 1.1.1.0, verze na Internetu: {NEXT_DOWNLOADER}")
+
+
+@pytest.fixture
+def release_server(tmp_path, sign):
+    """Starts the data server publishing and announcing the next release of the programs given:
+    name -> (program served, program its manifest is signed over)."""
+    servers = []
+
+    def start(**published: tuple[Path, Path]) -> DataServer:
+        root = tmp_path / "release"
+        announced = [option for name in published
+                     for option in (ANNOUNCED_BY[name], NEXT_VERSIONS[name])]
+        servers.append(DataServer(root, *announced, "--download-rate", str(DOWNLOAD_RATE)))
+        for name, (served, signed) in published.items():
+            shutil.copy2(served, root / name)
+            # Signed as the next release even over the shipped program, as a mismatched upload
+            # would be.
+            sign(signed, name, NEXT_VERSIONS[name], manifest=root / f"{name}.sig")
+        return servers[-1]
+
+    yield start
+    for server in servers:
+        server.stop()
+
+
+def check_from_help_menu(rig) -> None:
+    """Help > "Je novější verze?" from the keyboard: past Obsah, Rejstřík, Internetový manuál
+    and Licence."""
+    focus_form(rig)
+    for key in ("F10", "Right", "Down", "Down", "Down", "Down", "Down", "Return"):
+        rig.xdotool("key", key)
+
+
+def answer(rig, button: str, question: str) -> None:
+    asked = message_box(rig, "Potvrzení", press=button, wait=30)
+    assert asked and asked["text"].replace("\r\n", "\n") == question, asked
+
+
+def progress_bar(tree: dict | None) -> dict | None:
+    return next((node for node in walk(tree) if node["class"] == "msctls_progress32"), None) \
+        if tree else None
+
+
+def test_the_monitor_updates_itself_and_the_new_one_starts(rig, monitor, install_dir,
+                                                          release_server):
+    server = release_server(**{"zorbit2.exe": (NEXT_RELEASE["zorbit2.exe"],) * 2})
+    size = NEXT_RELEASE["zorbit2.exe"].stat().st_size
+    first = monitor(f"[Obecne]\nServer={server.url('')}\nCheckVer=0\nStartTep=0\n")
+    assert shown_form(rig) is not None
+    check_from_help_menu(rig)
+    answer(rig, "Ano", MONITOR_QUESTION)
+
+    def growing_bar():
+        bar = progress_bar(shown_form(rig, wait=2))
+        return bar if bar and bar["visible"] and 0 < bar["position"] < size else None
+
+    bar = rig.wait_until(growing_bar, timeout=20, interval=0.2)
+    assert bar, "no progress bar while the new monitor was downloaded"
+    assert bar["range"] == [0, size]
+
+    first.wait(timeout=60)
+    assert shown_form(rig, wait=30), "no new monitor started"
+    assert (install_dir / "zorbit2.exe").read_bytes() == NEXT_RELEASE["zorbit2.exe"].read_bytes()
+    assert (install_dir / "zorbit2.old").read_bytes() == PROGRAMS["zorbit2.exe"].read_bytes()
+    assert not (install_dir / "zorbit2.new").exists()
+    run_command(rig, open_panel(rig), "Ver")
+    assert reply(rig) == f"Verze programu Zorbit2:\n{NEXT_MONITOR}"
+
+
+def test_a_monitor_whose_manifest_does_not_match_is_not_installed(rig, monitor, install_dir,
+                                                                 release_server):
+    # Signed over the shipped program: same name, size and stated version, another content.
+    server = release_server(**{"zorbit2.exe": (NEXT_RELEASE["zorbit2.exe"],
+                                               PROGRAMS["zorbit2.exe"])})
+    running = monitor(f"[Obecne]\nServer={server.url('')}\nCheckVer=0\nStartTep=0\n")
+    assert shown_form(rig) is not None
+    check_from_help_menu(rig)
+    answer(rig, "Ano", MONITOR_QUESTION)
+
+    refused = message_box(rig, "Varování", press="OK", wait=40)
+    assert refused and refused["text"].replace("\r\n", "\n") == (
+        "Soubor „zorbit2.exe“ nelze ověřit: obsah nesouhlasí s podpisem.\n"
+        "Nová verze nebyla nainstalována, stažený soubor byl smazán.")
+    assert running.poll() is None, "the running monitor ended"
+    assert not progress_bar(shown_form(rig))["visible"]
+    assert (install_dir / "zorbit2.exe").read_bytes() == PROGRAMS["zorbit2.exe"].read_bytes()
+    assert not [path.name for path in install_dir.glob("zorbit2.*")
+                if path.name not in ("zorbit2.exe", "zorbit2.ini")]
+    run_command(rig, open_panel(rig), "Ver")
+    assert reply(rig) == "Verze programu Zorbit2:\n1.0.1.0"
+
+
+def test_the_downloader_offered_at_start_up_is_swapped_in(rig, monitor, install_dir,
+                                                          release_server):
+    # The downloader is offered only to a user who declines a newer monitor.
+    server = release_server(**{name: (NEXT_RELEASE[name],) * 2 for name in NEXT_RELEASE})
+    # The check asked for at start-up brings the offer by itself.
+    monitor(f"[Obecne]\nServer={server.url('')}\nCheckVer=1\n")
+    readings = rig.wait_until(
+        lambda: (status := status_panels(shown_form(rig, wait=2))[2]).startswith("Naměřeno v ")
+        and status, timeout=30, interval=0.3)
+    assert readings, "no readings shown"
+    answer(rig, "Ne", MONITOR_QUESTION)
+    answer(rig, "Ano", DOWNLOADER_QUESTION)
+
+    new = NEXT_RELEASE["gorlan.exe"].read_bytes()
+    installed = install_dir / "gorlan.exe"
+    # Between the old one's deletion and the rename there is none for a moment.
+    assert rig.wait_until(lambda: installed.exists() and installed.read_bytes() == new,
+                          timeout=40, interval=0.5), "gorlan.exe was not replaced"
+    done = rig.wait_until(lambda: (form := shown_form(rig, wait=2))
+                          and not progress_bar(form)["visible"] and form, timeout=10)
+    assert done, "the progress bar stayed"
+    assert status_panels(done)[2] == readings
+    assert not [path.name for path in install_dir.glob("gorlan.*")
+                if path.name not in ("gorlan.exe", "gorlan.ini")]
+    assert message_box(rig, "Varování", wait=1) is None
+    # The new downloader records its version at its first job: the next reading.
+    focus_form(rig)
+    rig.xdotool("key", "F5")
+    assert rig.wait_until(
+        lambda: read_ini(install_dir / "gorlan.ini")["Main"].get("Verze") == NEXT_DOWNLOADER,
+        timeout=20, interval=0.5), "the new downloader did not run"
