@@ -1,7 +1,6 @@
-# A program's version is set in one place, the call below: its version.cpp is compiled with
-# it (ZORBIT_PROGRAM_VERSION) and its version resource is written with it from the .rc.in
-# template. The later releases the system tests publish as updates differ from the shipped
-# programs in nothing else.
+# A program's version is set once, in the top-level CMakeLists.txt: its version.cpp is
+# compiled with it (ZORBIT_PROGRAM_VERSION) and its version resource is written with it from
+# the .rc.in template.
 #
 # zorbit_program_version(target version version_source [rc_template])
 function(zorbit_program_version target version version_source)
@@ -16,4 +15,22 @@ function(zorbit_program_version target version version_source)
     set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ZORBIT_APP_MANIFEST})
     target_sources(${target} PRIVATE ${rc})
   endif()
+endfunction()
+
+# The Windows program `name` (main.cpp, version.cpp and name.rc.in of the current directory,
+# linked with the libraries given) as shipped, and as its next release, the target name_next
+# written to next_release/, which the system tests publish as an update: the two differ in
+# nothing but the version.
+#
+# zorbit_released_program(name version next_version libraries...)
+function(zorbit_released_program name version next_version)
+  foreach(target ${name} ${name}_next)
+    zorbit_windows_program(${target} main.cpp)
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name})
+    target_link_libraries(${target} PRIVATE ${ARGN})
+  endforeach()
+  zorbit_program_version(${name} ${version} version.cpp ${name}.rc.in)
+  zorbit_program_version(${name}_next ${next_version} version.cpp ${name}.rc.in)
+  set_target_properties(${name}_next PROPERTIES
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/next_release)
 endfunction()
