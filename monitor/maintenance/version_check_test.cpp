@@ -96,7 +96,8 @@ TEST(VersionCheck, TheCheckAtStartUpFollowsTheStartUpReadings) {
             if (std::ranges::count(m.downloaderStarts(), request) > 0) requestTick = tick;
         }
         EXPECT_EQ(requestTick, test.requestTick);
-        EXPECT_LE(std::ranges::count(m.downloaderStarts(), request), 1);
+        m.ticks(5);
+        EXPECT_LE(std::ranges::count(m.downloaderStarts(), request), 1);  // asked once
         EXPECT_TRUE(m.dialogTexts().empty());
     }
 }
