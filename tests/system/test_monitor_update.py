@@ -1,6 +1,7 @@
 """Self-update as a user meets it: the data server offers the next release of the monitor or
 of the downloader; answered Yes, the new program is downloaded with a progress bar and put in
-place only when its signed manifest matches it."""
+place only when its signed manifest matches it. An old downloader still held open is replaced
+once it is let go, or kept, with a message, when it never is."""
 
 from __future__ import annotations
 
@@ -121,18 +122,25 @@ def test_a_monitor_whose_manifest_does_not_match_is_not_installed(rig, monitor, 
     assert reply(rig) == "Verze programu Zorbit2:\n1.0.1.0"
 
 
-def test_the_downloader_offered_at_start_up_is_swapped_in(rig, monitor, install_dir,
-                                                          release_server):
+def offered_downloader(rig, monitor, release_server, before_yes=lambda: None) -> str:
+    """Starts the monitor with the check at start-up, which brings the offer by itself, and
+    accepts the new downloader; returns the readings message shown before."""
     # The downloader is offered only to a user who declines a newer monitor.
     server = release_server(**{name: (NEXT_RELEASE[name],) * 2 for name in NEXT_RELEASE})
-    # The check asked for at start-up brings the offer by itself.
     monitor(f"[Obecne]\nServer={server.url('')}\nCheckVer=1\n")
     readings = rig.wait_until(
         lambda: (status := status_panels(shown_form(rig, wait=2))[2]).startswith("Naměřeno v ")
         and status, timeout=30, interval=0.3)
     assert readings, "no readings shown"
     answer(rig, "Ne", MONITOR_QUESTION)
+    before_yes()
     answer(rig, "Ano", DOWNLOADER_QUESTION)
+    return readings
+
+
+def test_the_downloader_offered_at_start_up_is_swapped_in(rig, monitor, install_dir,
+                                                          release_server):
+    readings = offered_downloader(rig, monitor, release_server)
 
     new = NEXT_RELEASE["gorlan.exe"].read_bytes()
     installed = install_dir / "gorlan.exe"
@@ -152,3 +160,31 @@ def test_the_downloader_offered_at_start_up_is_swapped_in(rig, monitor, install_
     assert rig.wait_until(
         lambda: read_ini(install_dir / "gorlan.ini")["Main"].get("Verze") == NEXT_DOWNLOADER,
         timeout=20, interval=0.5), "the new downloader did not run"
+
+
+@pytest.mark.parametrize("held_seconds", [12, None], ids=["let go", "held"])
+def test_an_old_downloader_held_open_is_swapped_once_let_go(rig, monitor, install_dir,
+                                                          release_server, held_files,
+                                                          held_seconds):
+    installed = install_dir / "gorlan.exe"
+    # Held as a running program holds it: it can still be started, not deleted.
+    offered_downloader(rig, monitor, release_server, before_yes=lambda: held_files(
+        installed, seconds=held_seconds, share_read=True))
+
+    if held_seconds:
+        # Received in full, and waiting while the old one is held.
+        assert rig.wait_until(lambda: (install_dir / "gorlan.new").exists(), timeout=20)
+        assert installed.read_bytes() == PROGRAMS["gorlan.exe"].read_bytes()
+        new = NEXT_RELEASE["gorlan.exe"].read_bytes()
+        assert rig.wait_until(lambda: installed.exists() and installed.read_bytes() == new,
+                              timeout=40, interval=0.5), "gorlan.exe was not replaced"
+        assert message_box(rig, "Varování", wait=1) is None
+    else:
+        kept = message_box(rig, "Varování", press="OK", wait=60)
+        assert kept and kept["text"].replace("\r\n", "\n") == (
+            "Původní downloader gorlan.exe nelze odstranit, zůstává v původní verzi.\n"
+            "Nová verze nebyla nainstalována, stažený soubor byl smazán.")
+        assert installed.read_bytes() == PROGRAMS["gorlan.exe"].read_bytes()
+    assert not progress_bar(shown_form(rig))["visible"]
+    assert not [path.name for path in install_dir.glob("gorlan.*")
+                if path.name not in ("gorlan.exe", "gorlan.ini")]
