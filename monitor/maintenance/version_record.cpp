@@ -68,17 +68,17 @@ void TMain::handleVersionRecord() {
 
 void TMain::startProgramDownload(int kind, const std::string& job, const std::string& version,
                                  const std::string& sizeField, long long defaultSize) {
-    services_.shell.open(Gorlanpath.Text(), server.Text() + job);
     const std::optional<int> size = sizeField.empty()
                                         ? std::optional<int>(static_cast<int>(defaultSize))
                                         : common::parseWholeNumber(sizeField);
     // Without a size there is no moment at which the file is known to be complete, and an
-    // incomplete program must not be put in place.
+    // incomplete program must not be put in place: such a download is not even started.
     if (!size || *size <= 0) {
         endSelfUpdate("Server uvedl neplatnou velikost nové verze („" + sizeField +
                       "“), novou verzi proto nelze nainstalovat.");
         return;
     }
+    services_.shell.open(Gorlanpath.Text(), server.Text() + job);
     updateDownloadKind = kind;
     updateExpectedSize = *size;
     updateAnnouncedVersion = version;

@@ -102,14 +102,23 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
          {kDownloaderJob, kTplJob, kPwcJob},
          2,
          300000},
-        // A size that is no number: the download runs, but nothing will be put in place.
+        // A size that is no number: nothing could be put in place, so nothing is fetched.
         {"1|1.0.2.0|0|0|velky|0|||NewVer",
          3,
          {kYes, kOk},
          {"monitor?",
           "Server uvedl neplatnou velikost nové verze („velky“), novou verzi proto "
           "nelze nainstalovat."},
-         {kMonitorJob},
+         {},
+         0,
+         0},
+        {"1|1.0.2.0|0|0||1|1.2.0.0|0|NewVer",
+         3,
+         {kNo, kYes, kOk},
+         {"monitor?", "downloader?",
+          "Server uvedl neplatnou velikost nové verze („0“), novou verzi proto nelze "
+          "nainstalovat."},
+         {},
          0,
          0},
     };
