@@ -11,7 +11,6 @@
 namespace downloader {
 namespace {
 
-constexpr char kManifestSuffix[] = ".sig";
 using Icon = sys::MessageBoxes::Icon;
 
 }  // namespace
@@ -41,7 +40,7 @@ void TMain::runFileJob() {
         const std::string renamed =
             common::withExtension(target, "." + param(words.extensionAt));
         ours = services_.files.rename(target, renamed);
-        if (ours) services_.files.rename(target + kManifestSuffix, renamed + kManifestSuffix);
+        if (ours) services_.files.rename(target + sys::kManifestSuffix, renamed + sys::kManifestSuffix);
         target = renamed;
     }
     if (words.start) startVerified(target, source, ours);
@@ -65,11 +64,11 @@ bool TMain::downloadFile(const std::string& source, const std::string& target) {
 
     // The signed manifest travels beside the file when the server has one; a stale one from
     // an earlier download must not stay behind.
-    const std::string manifest = target + kManifestSuffix;
+    const std::string manifest = target + sys::kManifestSuffix;
     bool manifestFetched = false;
     try {
         manifestFetched = sys::isSuccessStatus(
-            services_.http.download(source + kManifestSuffix, sys::HttpProxy::system(), manifest));
+            services_.http.download(source + sys::kManifestSuffix, sys::HttpProxy::system(), manifest));
     } catch (const sys::HttpError&) {
     }
     if (!manifestFetched) services_.files.remove(manifest);
@@ -78,7 +77,7 @@ bool TMain::downloadFile(const std::string& source, const std::string& target) {
 
 void TMain::startVerified(const std::string& target, const std::string& source, bool downloaded) {
     const sys::VerificationResult result =
-        sys::verifyUpdate(services_.files, services_.crypto, target, target + kManifestSuffix,
+        sys::verifyUpdate(services_.files, services_.crypto, target, target + sys::kManifestSuffix,
                           common::fileNameOfUrl(source));
     if (!result.verified) {
         refuseUnverified(target, result.message, "Program nebyl spuštěn.", downloaded);
@@ -93,7 +92,7 @@ void TMain::refuseUnverified(const std::string& file, const std::string& reason,
     // Only what this start downloaded is removed; an older file of the user's stays.
     if (remove) {
         services_.files.remove(file);
-        services_.files.remove(file + kManifestSuffix);
+        services_.files.remove(file + sys::kManifestSuffix);
         text += " Soubor byl smazán.";
     }
     services_.boxes.show(text, "Gorlan", Icon::Error);

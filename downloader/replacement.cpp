@@ -23,7 +23,7 @@ void TMain::replaceProgram() {
     const std::string newName = common::withExtension(path, ".new");
 
     const sys::VerificationResult verification = sys::verifyUpdate(
-        files, services_.crypto, newName, newName + ".sig", common::fileNameOf(path));
+        files, services_.crypto, newName, newName + sys::kManifestSuffix, common::fileNameOf(path));
     if (!verification.verified) {
         refuseUnverified(newName, verification.message, "Program nebyl nahrazen.", true);
         return;
@@ -37,7 +37,7 @@ void TMain::replaceProgram() {
         const bool placed = files.rename(newName, path);
         services_.clock.sleep(kAttemptPauseMs);
         if (placed) {
-            files.remove(newName + ".sig");
+            files.remove(newName + sys::kManifestSuffix);
             services_.shell.open(path);
             return;
         }

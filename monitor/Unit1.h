@@ -24,9 +24,10 @@
 
 namespace monitor {
 
-// Defined by version.cpp, which each build of the program compiles with its own version.
+// Defined by version.cpp, which each build of the program compiles with its own version and
+// that of the downloader it ships with.
 extern const char kMonitorVersion[];
-inline constexpr char kCertifiedDownloaderVersion[] = "1.1.1.0";
+extern const char kCertifiedDownloaderVersion[];
 
 class TMain : public ui::TForm {
 public:
@@ -234,6 +235,9 @@ private:
 
     // A question with Yes and No; true on Yes.
     bool confirmed(const std::string& question) const;
+    // Boxes with an OK button: news, and a warning.
+    void inform(const std::string& text) const;
+    void warn(const std::string& text) const;
     // The text that refuses an update offline or from the local data directory; nullptr
     // when the update may go on.
     const char* updateRefusal(const char* offline, const char* fromDisk) const;
@@ -268,6 +272,8 @@ private:
     void discardDownload(const std::string& reason);
     // Ends the watch; a message, when given, tells the user why it ended early.
     void endSelfUpdate(const std::string& message);
+    // Forgets the watched download, leaving the window as it is.
+    void stopWatchingUpdate();
 
     // The downloader beside the working directory, where an installation keeps it.
     std::string defaultDownloaderPath() const;

@@ -3,6 +3,7 @@
 // signatures made with the fake's toy key.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,19 @@ struct HeadlessMonitor {
         };
         main.StatusBar.setPeer(std::move(peer));
     }
+
+    // The answers that the next dialogs get, in order.
+    void answer(std::initializer_list<ui::TModalResult> answers) {
+        for (const ui::TModalResult result : answers) backend.dialogs.answer(result);
+    }
+    // The texts of every dialog shown so far.
+    std::vector<std::string> dialogTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& shown : backend.dialogs.shown()) texts.push_back(shown.text);
+        return texts;
+    }
+    // Virtual time passing: as many ticks of the one-second timer.
+    void ticks(int count) { backend.advance(1000ULL * static_cast<unsigned>(count)); }
 
     // The texts of the application's error boxes shown so far.
     std::vector<std::string> errorBoxes() const {

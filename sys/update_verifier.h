@@ -9,6 +9,9 @@
 
 namespace sys {
 
+// A file's signed manifest travels beside it, under the file's name with this added.
+inline constexpr char kManifestSuffix[] = ".sig";
+
 struct VerificationResult {
     bool verified = false;
     std::string message;  // Czech, for the user, when not verified

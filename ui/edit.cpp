@@ -46,7 +46,7 @@ void TMaskEdit::SetEditMask(std::string mask) {
 }
 
 bool TMaskEdit::IsComplete() const {
-    const std::string mask = editMask_.substr(0, editMask_.find(';'));
+    const std::string mask = Pattern();
     const std::string& text = Text();
     if (text.size() < mask.size()) return false;
     for (std::size_t i = 0; i < mask.size(); ++i)

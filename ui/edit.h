@@ -38,6 +38,8 @@ public:
     using TEdit::TEdit;
 
     const std::string& EditMask() const { return editMask_; }
+    // The mask's pattern: EditMask() without the fields that follow its first ';'.
+    std::string Pattern() const { return editMask_.substr(0, editMask_.find(';')); }
     void SetEditMask(std::string mask);
 
     bool IsComplete() const;

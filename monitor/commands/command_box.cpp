@@ -1,9 +1,9 @@
 // The command box of the settings panel: maintenance and diagnostic commands, run when Enter
 // is released over the box.
-#include <algorithm>
 #include <functional>
 #include <string>
 
+#include "common/cp1250.h"
 #include "monitor/Unit1.h"
 
 namespace monitor {
@@ -13,14 +13,6 @@ constexpr ui::TKey kEnter = 13;
 // The main window's size as first designed.
 constexpr int kOriginalWidth = 459;
 constexpr int kOriginalHeight = 468;
-
-// The version commands take any spelling of the ASCII letters; letters beyond ASCII are left
-// as typed, so they never match.
-std::string asciiLowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return text;
-}
 
 }  // namespace
 
@@ -35,8 +27,7 @@ void TMain::fillCommandBox() {
 void TMain::CmdLKeyUp(ui::TObject*, ui::TKey& Key, ui::TShiftState) {
     if (Key != kEnter || CmdL.Text().empty()) return;
     const std::string reply = runCommand(CmdL.Text());
-    if (!reply.empty())
-        application().MessageDlg(reply, ui::TMsgDlgType::Information, {ui::TMsgDlgBtn::OK});
+    if (!reply.empty()) inform(reply);
     CmdL.SetText("");
 }
 
@@ -76,9 +67,11 @@ std::string TMain::runCommand(const std::string& text) {
          }},
         {"Kelmar", false, withoutReply([this] { startCompanionTool(); })},
     };
-    const std::string lowerCase = asciiLowerCase(text);
+    // The version commands take any spelling of their letters.
     for (const Command& command : commands)
-        if ((command.anySpelling ? lowerCase : text) == command.name) return command.run();
+        if (command.anySpelling ? common::equalsIgnoringCase(text, command.name)
+                                : text == command.name)
+            return command.run();
     return "Příkaz neexistuje";
 }
 

@@ -18,9 +18,8 @@ void TMain::startCompanionTool() {
         // downloader's current directory (inherited from here), and start it when done.
         services_.shell.open(Gorlanpath.Text(), server.Text() + "kelmar.exe W \\Kelmar.exe runme");
     } else {
-        application().MessageDlg(
-            "Prosím zkopírujte Kelmar do adresáře Zorbitu:\n" + services_.files.currentDirectory(),
-            ui::TMsgDlgType::Information, {ui::TMsgDlgBtn::OK});
+        inform("Prosím zkopírujte Kelmar do adresáře Zorbitu:\n" +
+               services_.files.currentDirectory());
     }
 }
 

@@ -101,7 +101,7 @@ protected:
     void pressF7() { main.MainMenu1.userShortCut({ui::keys::F7, {}}); }
     void chooseMinimalSize() { main.Minimlnvelikost1.userClick(); }
     void hover(ui::TControl& control) { control.userMouseMove(20, 5); }
-    void ticks(int count) { monitor.backend.advance(1000ULL * static_cast<unsigned>(count)); }
+    void ticks(int count) { monitor.ticks(count); }
 
     HeadlessMonitor monitor;
     TMain& main = monitor.main;

@@ -12,6 +12,9 @@ namespace monitor {
 inline constexpr char kTplPath[] = "C:\\Zorbit2\\Data\\tpl.ini";
 inline constexpr char kPwcPath[] = "C:\\Zorbit2\\Data\\pwc.ini";
 inline constexpr char kSettingsPath[] = "C:\\Zorbit2\\zorbit2.ini";
+// The downloader's jobs that fetch them from the sample data server.
+inline constexpr char kTplJob[] = "http://127.0.0.1:8765/tpl.ini W Data\\tpl.ini";
+inline constexpr char kPwcJob[] = "http://127.0.0.1:8765/pwc.ini W Data\\pwc.ini";
 
 inline void writeCp1250(sys::fake::MemoryFileSystem& files, const char* path,
                         std::string_view utf8) {

@@ -22,6 +22,14 @@ bool TMain::confirmed(const std::string& question) const {
            ui::TModalResult::Yes;
 }
 
+void TMain::inform(const std::string& text) const {
+    application().MessageDlg(text, ui::TMsgDlgType::Information, {ui::TMsgDlgBtn::OK});
+}
+
+void TMain::warn(const std::string& text) const {
+    application().MessageDlg(text, ui::TMsgDlgType::Warning, {ui::TMsgDlgBtn::OK});
+}
+
 const char* TMain::updateRefusal(const char* offline, const char* fromDisk) const {
     if (CheckBox2.Checked()) return offline;
     if (server.Text().starts_with(kLocalServerPrefix)) return fromDisk;
@@ -33,7 +41,7 @@ void TMain::Aktualizovatdata1Click(ui::TObject* Sender) {
             "Nelze aktualizovat zdrojová data v Offline režimu.",
             "Nelze aktualizovat zdrojová data z pevného disku, v Nastavení programu (klávesa F8) "
             "prosím vyberte nějaký internetový zdroj dat.")) {
-        application().MessageDlg(refusal, ui::TMsgDlgType::Warning, {ui::TMsgDlgBtn::OK});
+        warn(refusal);
         return;
     }
     // Both questions come, whatever the first answer.
@@ -78,8 +86,7 @@ void TMain::waitForDefinitions(bool tplRequested, bool pwcRequested, ui::TObject
             break;
         }
     }
-    application().MessageDlg("Následující soubory byly zaktualizovány:" + report,
-                             ui::TMsgDlgType::Information, {ui::TMsgDlgBtn::OK});
+    inform("Následující soubory byly zaktualizovány:" + report);
 }
 
 }  // namespace monitor

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +22,6 @@ constexpr char kAskTpl[] =
 constexpr char kAskPwc[] =
     "Přejete si aktualizovat soubor obsahující data počasí a webkamer (pwc.ini)?";
 constexpr char kReport[] = "Následující soubory byly zaktualizovány:";
-constexpr char kTplJob[] = "http://127.0.0.1:8765/tpl.ini W Data\\tpl.ini";
-constexpr char kPwcJob[] = "http://127.0.0.1:8765/pwc.ini W Data\\pwc.ini";
 constexpr char kDownloader[] = "D:\\Nástroje\\gorlan.exe";
 constexpr char kNewTpl[] = "[Main]\r\n1N=Nová stanice\r\n1C=/online/nova.php\r\n";
 constexpr std::int64_t kDay = 24 * 60 * 60;
@@ -43,14 +40,6 @@ struct ShownMonitor : HeadlessMonitor {
         shell.parameters.clear();
     }
 
-    void answer(std::initializer_list<TModalResult> answers) {
-        for (const TModalResult result : answers) backend.dialogs.answer(result);
-    }
-    Texts shownTexts() const {
-        Texts texts;
-        for (const auto& shown : backend.dialogs.shown()) texts.push_back(shown.text);
-        return texts;
-    }
     // The downloader's file jobs, apart from the readings requests that a reload starts.
     Texts fileJobs() const { return jobs(true); }
     int readingsRequests() const { return static_cast<int>(jobs(false).size()); }
@@ -94,7 +83,7 @@ TEST(DefinitionsUpdate, OfflineOrALocalSourceIsRefusedBeforeAnyQuestion) {
         monitor.main.Aktualizovatdata1.userClick();
 
         const Texts expected = c.warning ? Texts{c.warning} : Texts{kAskTpl, kAskPwc};
-        EXPECT_EQ(monitor.shownTexts(), expected) << c.server;
+        EXPECT_EQ(monitor.dialogTexts(), expected) << c.server;
         if (c.warning) {
             EXPECT_EQ(monitor.backend.dialogs.shown().front().type, ui::TMsgDlgType::Warning);
         }
@@ -127,7 +116,7 @@ TEST(DefinitionsUpdate, BothQuestionsComeAndEachYesStartsItsDownloadAndIsReporte
 
         Texts expected{kAskTpl, kAskPwc};
         if (c.report) expected.push_back(std::string(kReport) + c.report);
-        EXPECT_EQ(monitor.shownTexts(), expected);
+        EXPECT_EQ(monitor.dialogTexts(), expected);
         EXPECT_EQ(monitor.fileJobs(), c.jobs);
         for (const std::string& program : monitor.shell.opened) EXPECT_EQ(program, kDownloader);
         EXPECT_EQ(monitor.clock.sleeps, std::vector<int>(c.report ? 1 : 0, 500));
@@ -144,7 +133,7 @@ TEST(DefinitionsUpdate, TheQuestionsEndWithTheSuffixAndTellWhetherTheDownloadSta
         const bool tplStarted = monitor.main.aktTpl(&monitor.main, suffix);
         const bool pwcStarted = monitor.main.aktPwc(&monitor.main, suffix);
 
-        EXPECT_EQ(monitor.shownTexts(), (Texts{kAskTpl + suffix, kAskPwc + suffix}));
+        EXPECT_EQ(monitor.dialogTexts(), (Texts{kAskTpl + suffix, kAskPwc + suffix}));
         EXPECT_EQ(tplStarted, answer == TModalResult::Yes);
         EXPECT_EQ(pwcStarted, answer == TModalResult::Yes);
         EXPECT_EQ(monitor.fileJobs().size(), answer == TModalResult::Yes ? 2u : 0u);
@@ -176,7 +165,7 @@ TEST(DefinitionsUpdate, OnlyAFreshFileOfTheExactNameCounts) {
         EXPECT_EQ(monitor.clock.sleeps.size(), c.reloads ? 1u : 50u) << c.name << " " << c.age;
         EXPECT_EQ(monitor.readingsRequests(), c.reloads ? 1 : 0) << c.name << " " << c.age;
         // Without the reload the user is told all the same.
-        EXPECT_EQ(monitor.shownTexts(), Texts{std::string(kReport) + "\ntpl.ini"});
+        EXPECT_EQ(monitor.dialogTexts(), Texts{std::string(kReport) + "\ntpl.ini"});
     }
 }
 
@@ -227,7 +216,7 @@ TEST(DefinitionsUpdate, ARestoreTradesTheDefinitionFileWithItsBackup) {
         EXPECT_EQ(monitor.files.listFiles("C:\\Zorbit2\\Data\\tpl.*").size(),
                   (c.restored ? 1u : 0u) + (c.kept ? 1u : 0u));
         // The restored lists wait for the next start-up: no reload, no message.
-        EXPECT_EQ(monitor.shownTexts(),
+        EXPECT_EQ(monitor.dialogTexts(),
                   (Texts{"Přejete si obnovit tpl.ini?", "Přejete si obnovit pwc.ini?"}));
         EXPECT_EQ(monitor.readingsRequests(), 0);
     }

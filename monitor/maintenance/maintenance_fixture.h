@@ -32,15 +32,9 @@ struct MaintainedMonitor {
     }
 
     void deliver(const std::string& text) { main.Pocasi.SetText(text); }
-    void answer(std::initializer_list<ui::TModalResult> answers) {
-        for (const ui::TModalResult result : answers) monitor.backend.dialogs.answer(result);
-    }
-    void ticks(int count) { monitor.backend.advance(1000ULL * static_cast<unsigned>(count)); }
-    Texts dialogTexts() const {
-        Texts texts;
-        for (const auto& shown : monitor.backend.dialogs.shown()) texts.push_back(shown.text);
-        return texts;
-    }
+    void answer(std::initializer_list<ui::TModalResult> answers) { monitor.answer(answers); }
+    void ticks(int count) { monitor.ticks(count); }
+    Texts dialogTexts() const { return monitor.dialogTexts(); }
     // The parameter texts of the downloader's starts.
     const Texts& downloaderStarts() const { return monitor.shell.parameters; }
 

@@ -14,7 +14,6 @@
 namespace monitor {
 namespace {
 
-constexpr char kManifestSuffix[] = ".sig";
 // A download that has not grown for two minutes has failed, or is not the announced file.
 constexpr int kStillTicksLimit = 120;
 // The downloader that wrote the new file may still be running from it for a while.
@@ -39,7 +38,7 @@ void TMain::watchSelfUpdate() {
         arrived ? *arrived
                 : services_.files.fileSize(watched + sys::kPartialDownloadSuffix).value_or(0);
     const bool complete =
-        arrived == updateExpectedSize && services_.files.exists(watched + kManifestSuffix);
+        arrived == updateExpectedSize && services_.files.exists(watched + sys::kManifestSuffix);
     if (reached != updateReachedSize) {
         updateReachedSize = reached;
         updateStillTicks = 0;
@@ -67,8 +66,7 @@ void TMain::watchSelfUpdate() {
         return replaceDownloader();
     }
     StatusBar.SetPanelText(2, "Vypínám Zorbit2...");
-    updateDownloadKind = 0;
-    updateExpectedSize = 0;
+    stopWatchingUpdate();
     services_.shell.open(Gorlanpath.Text(), "aktpl \\zorbit2.exe");
     Close();
 }
@@ -79,7 +77,7 @@ bool TMain::verifiedProgramUpdate() {
     const std::string& running = monitorUpdate ? monitorVersion : certifiedDownloaderVersion;
     const std::string watched = watchedDownloadPath();
     const sys::VerificationResult result = sys::verifyUpdate(
-        services_.files, services_.signatures, watched, watched + kManifestSuffix, name);
+        services_.files, services_.signatures, watched, watched + sys::kManifestSuffix, name);
 
     std::string refusal = result.message;
     if (result.verified && result.version != updateAnnouncedVersion) {
@@ -96,7 +94,7 @@ bool TMain::verifiedProgramUpdate() {
 
 void TMain::replaceDownloader() {
     ++downloaderSwapTicks;
-    const std::string installed = dataPath("gorlan.exe");
+    const std::string installed = defaultDownloaderPath();
     if (services_.files.exists(installed) && !services_.files.remove(installed)) {
         // Tried again on the next ticks, so the window stays responsive meanwhile.
         if (downloaderSwapTicks < kSwapTicksLimit) return;
@@ -105,7 +103,7 @@ void TMain::replaceDownloader() {
     }
     services_.clock.sleep(kAfterDeletionMs);
     const std::string downloaded = watchedDownloadPath();
-    services_.files.remove(downloaded + kManifestSuffix);
+    services_.files.remove(downloaded + sys::kManifestSuffix);
     endSelfUpdate(services_.files.rename(downloaded, installed)
                       ? ""
                       : "Nový downloader se nepodařilo přejmenovat z gorlan.new na gorlan.exe.");
@@ -114,18 +112,21 @@ void TMain::replaceDownloader() {
 void TMain::discardDownload(const std::string& reason) {
     const std::string watched = watchedDownloadPath();
     services_.files.remove(watched);
-    services_.files.remove(watched + kManifestSuffix);
+    services_.files.remove(watched + sys::kManifestSuffix);
     endSelfUpdate(reason + "\nNová verze nebyla nainstalována, stažený soubor byl smazán.");
 }
 
-void TMain::endSelfUpdate(const std::string& message) {
+void TMain::stopWatchingUpdate() {
     updateDownloadKind = 0;
     updateExpectedSize = 0;
     downloaderSwapTicks = 0;
+}
+
+void TMain::endSelfUpdate(const std::string& message) {
+    stopWatchingUpdate();
     StatusBar.SetPanelText(2, common::getField(updateInfoLine, '|', 8));
     ProgressBar1.SetVisible(false);
-    if (!message.empty())
-        application().MessageDlg(message, ui::TMsgDlgType::Warning, {ui::TMsgDlgBtn::OK});
+    if (!message.empty()) warn(message);
 }
 
 }  // namespace monitor

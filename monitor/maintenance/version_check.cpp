@@ -33,8 +33,7 @@ void TMain::Existujenovjveze1Click(ui::TObject* Sender) {
         // The check that the start-up sequence asks for reports only news, as the version
         // record's handling does: a box at every offline start would only be in the way.
         const bool askedAtStartUp = Sender == this;
-        if (!askedAtStartUp)
-            application().MessageDlg(refusal, ui::TMsgDlgType::Warning, {ui::TMsgDlgBtn::OK});
+        if (!askedAtStartUp) warn(refusal);
         return;
     }
 

@@ -24,10 +24,6 @@ bool announcesDate(const std::string& date) { return !date.empty() && date != "0
 void TMain::handleVersionRecord() {
     const std::string record = Pocasi.Text();
     const bool reportCurrent = tickCount > kSilentTicks;
-    const auto inform = [this](const std::string& text) {
-        application().MessageDlg(text, ui::TMsgDlgType::Information, {ui::TMsgDlgBtn::OK});
-    };
-
     if (field(record, 1) == "0") {
         if (reportCurrent) inform("Používáte aktuální verzi " + field(record, 2));
         return;
@@ -63,7 +59,7 @@ void TMain::handleVersionRecord() {
     };
     const bool tplRequested = offerDefinitions(&TMain::aktTpl, AboutBox->Label11, field(record, 3));
     const bool pwcRequested = offerDefinitions(&TMain::aktPwc, AboutBox->Label12, field(record, 4));
-    if (tplRequested || pwcRequested) waitForDefinitions(tplRequested, pwcRequested, this);
+    waitForDefinitions(tplRequested, pwcRequested, this);
 }
 
 void TMain::startProgramDownload(int kind, const std::string& job, const std::string& version,

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "monitor/definitions/sample_definitions.h"
 #include "monitor/maintenance/maintenance_fixture.h"
 
 namespace monitor {
@@ -17,8 +18,6 @@ constexpr TModalResult kOk = TModalResult::OK;
 
 constexpr char kMonitorJob[] = "http://127.0.0.1:8765/zorbit2.exe W \\zorbit2.new";
 constexpr char kDownloaderJob[] = "http://127.0.0.1:8765/gorlan.exe W \\gorlan.new";
-constexpr char kTplJob[] = "http://127.0.0.1:8765/tpl.ini W Data\\tpl.ini";
-constexpr char kPwcJob[] = "http://127.0.0.1:8765/pwc.ini W Data\\pwc.ini";
 
 // The dialogs shown, each question by a short name, other boxes by their text.
 Texts dialogsOf(const MaintainedMonitor& m) {

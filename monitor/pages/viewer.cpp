@@ -16,9 +16,9 @@ namespace monitor {
 void TMain::ComboBox2Change(ui::TObject*) {
     const common::IniFile pages(dataPath("Data\\pwc.ini"), services_.files);
     const std::string entry = std::to_string(ComboBox2.ItemIndex() + 1);
-    std::string address = pages.readString("Main", entry + "C", "");
-    const std::string format = pages.readString("Main", entry + "F", "");
-    if (!format.empty()) address = pages::stampAddress(address, format, services_.clock);
+    const std::string address = pages::stampAddress(pages.readString("Main", entry + "C", ""),
+                                                    pages.readString("Main", entry + "F", ""),
+                                                    services_.clock);
     if (fullEcho) application().ShowMessage(address);
     if (!CheckBox2.Checked()) CppWebBrowser1.Navigate(address);
 

@@ -39,7 +39,7 @@ protected:
         for (const std::string& address : servers) main.server.AddItem(address);
         main.server.SetItemIndex(0);
     }
-    void ticks(int count) { monitor.backend.advance(1000ULL * static_cast<unsigned>(count)); }
+    void ticks(int count) { monitor.ticks(count); }
     // The downloader's parameter texts, one per readings request started.
     const std::vector<std::string>& requests() const { return monitor.shell.parameters; }
     std::vector<std::string> errorBoxes() const { return monitor.errorBoxes(); }

@@ -52,7 +52,7 @@ void TMain::SpeedButton3Click(ui::TObject*) {
 }
 
 void TMain::GorlanpathDblClick(ui::TObject*) {
-    Gorlanpath.SetText(services_.files.currentDirectory() + "\\gorlan.exe");
+    Gorlanpath.SetText(defaultDownloaderPath());
 }
 
 void TMain::Button1Click(ui::TObject*) { services_.shell.open(Gorlanpath.Text(), "proxy"); }

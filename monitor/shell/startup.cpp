@@ -40,7 +40,7 @@ void TMain::FormShow(ui::TObject*) {
 }
 
 std::string TMain::defaultDownloaderPath() const {
-    return services_.files.currentDirectory() + "\\gorlan.exe";
+    return dataPath("gorlan.exe");
 }
 
 void TMain::showDownloaderLine() {

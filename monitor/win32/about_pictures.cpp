@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/win32/dpi.h"
 #include "ui/win32/handles.h"
 
 namespace monitor::win32 {

@@ -98,13 +98,6 @@ void drawPixelDigits(HDC dc, bool minus, const std::wstring& digits, int size, H
 
 // --- larger icons: a bold font -----------------------------------------------------------
 
-// Where a text's pixels lie, relative to where it is drawn.
-struct Ink {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-};
-
 UniqueFont digitFont(int height, int width) {
     return UniqueFont(CreateFontW(-height, width, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
                                   DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -112,7 +105,7 @@ UniqueFont digitFont(int height, int width) {
 }
 
 // Where text drawn at (0, 0) with the font leaves ink.
-Ink measureInk(HFONT font, const std::wstring& text) {
+Box measureInk(HFONT font, const std::wstring& text) {
     const int length = static_cast<int>(text.size());
     SIZE extent{};
     {
@@ -133,7 +126,7 @@ Ink measureInk(HFONT font, const std::wstring& text) {
         TextOutW(canvas.dc.get(), margin, margin, text.c_str(), length);
         GdiFlush();
     }
-    Ink ink{canvas.width, canvas.height, 0, 0};
+    Box ink{canvas.width, canvas.height, 0, 0};
     for (int y = 0; y < canvas.height; ++y)
         for (int x = 0; x < canvas.width; ++x)
             if (canvas.pixels[y * canvas.width + x] & 0xffffffu) {
@@ -150,7 +143,7 @@ Ink measureInk(HFONT font, const std::wstring& text) {
 // when the digits would be wider.
 struct FittedFont {
     UniqueFont font;
-    Ink ink;        // the text's
+    Box ink{};      // the text's
     int digitsTop;  // where every digit's ink begins, so that all icons share one baseline
 };
 
@@ -184,7 +177,7 @@ FittedFont fitDigits(const std::wstring& digits, int height, int width) {
         std::max(1, static_cast<int>(metrics.tmAveCharWidth * width / fitted.ink.width()));
     for (; average >= 1; --average) {
         UniqueFont font = digitFont(em, average);
-        const Ink ink = measureInk(font.get(), digits);
+        const Box ink = measureInk(font.get(), digits);
         if (ink.width() <= width) return {std::move(font), ink, fitted.digitsTop};
     }
     return fitted;

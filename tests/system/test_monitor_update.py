@@ -14,7 +14,7 @@ from command_panel import open_panel, reply, run_command
 from conftest import NEXT_RELEASE, PROGRAMS
 from data_server import DataServer
 from ini_text import read_ini
-from monitor_window import focus_form, shown_form, status_panels, walk
+from monitor_window import controls, focus_form, shown_form, status_panels
 from probe_client import message_box
 
 NEXT_MONITOR, NEXT_DOWNLOADER = "1.0.2.0", "1.1.2.0"
@@ -69,8 +69,16 @@ def answer(rig, button: str, question: str) -> None:
 
 
 def progress_bar(tree: dict | None) -> dict | None:
-    return next((node for node in walk(tree) if node["class"] == "msctls_progress32"), None) \
-        if tree else None
+    found = controls(tree, cls="msctls_progress32") if tree else []
+    return found[0] if found else None
+
+
+def left_beside(install_dir: Path, program: str) -> list[str]:
+    """The files named like the program other than it and its settings: a download or a
+    manifest left behind."""
+    stem = program.removesuffix(".exe")
+    return [path.name for path in install_dir.glob(f"{stem}.*")
+            if path.name not in (program, f"{stem}.ini")]
 
 
 def test_the_monitor_updates_itself_and_the_new_one_starts(rig, monitor, install_dir,
@@ -116,8 +124,7 @@ def test_a_monitor_whose_manifest_does_not_match_is_not_installed(rig, monitor, 
     assert running.poll() is None, "the running monitor ended"
     assert not progress_bar(shown_form(rig))["visible"]
     assert (install_dir / "zorbit2.exe").read_bytes() == PROGRAMS["zorbit2.exe"].read_bytes()
-    assert not [path.name for path in install_dir.glob("zorbit2.*")
-                if path.name not in ("zorbit2.exe", "zorbit2.ini")]
+    assert not left_beside(install_dir, "zorbit2.exe")
     run_command(rig, open_panel(rig), "Ver")
     assert reply(rig) == "Verze programu Zorbit2:\n1.0.1.0"
 
@@ -151,8 +158,7 @@ def test_the_downloader_offered_at_start_up_is_swapped_in(rig, monitor, install_
                           and not progress_bar(form)["visible"] and form, timeout=10)
     assert done, "the progress bar stayed"
     assert status_panels(done)[2] == readings
-    assert not [path.name for path in install_dir.glob("gorlan.*")
-                if path.name not in ("gorlan.exe", "gorlan.ini")]
+    assert not left_beside(install_dir, "gorlan.exe")
     assert message_box(rig, "Varování", wait=1) is None
     # The new downloader records its version at its first job: the next reading.
     focus_form(rig)
@@ -186,5 +192,4 @@ def test_an_old_downloader_held_open_is_swapped_once_let_go(rig, monitor, instal
             "Nová verze nebyla nainstalována, stažený soubor byl smazán.")
         assert installed.read_bytes() == PROGRAMS["gorlan.exe"].read_bytes()
     assert not progress_bar(shown_form(rig))["visible"]
-    assert not [path.name for path in install_dir.glob("gorlan.*")
-                if path.name not in ("gorlan.exe", "gorlan.ini")]
+    assert not left_beside(install_dir, "gorlan.exe")

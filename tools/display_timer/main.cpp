@@ -78,7 +78,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     for (int run = 0; run < runs; ++run) {
         Sleep(kSettleMs);
-        if (!waitUntilEnabled(search.found, true, {})) return 3;
+        LARGE_INTEGER settled;
+        QueryPerformanceCounter(&settled);
+        if (!waitUntilEnabled(search.found, true, settled)) return 3;
         LARGE_INTEGER start;
         QueryPerformanceCounter(&start);
         PostMessageW(search.found, BM_CLICK, 0, 0);

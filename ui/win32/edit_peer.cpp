@@ -12,7 +12,7 @@ namespace {
 bool takesDigitsOnly(const TEdit& edit) {
     const auto* masked = dynamic_cast<const TMaskEdit*>(&edit);
     if (!masked) return false;
-    const std::string mask = masked->EditMask().substr(0, masked->EditMask().find(';'));
+    const std::string mask = masked->Pattern();
     return !mask.empty() && mask.find_first_not_of('0') == std::string::npos;
 }
 

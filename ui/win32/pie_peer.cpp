@@ -46,21 +46,23 @@ void PiePeer::drawWedge(HDC dc) const {
     Pie(dc, r.left, r.top, r.right, r.bottom, from.x, from.y, to.x, to.y);
 }
 
-void PiePeer::reshape() const {
-    if (!handle()) return;
-    const HDC dc = GetDC(handle());
+void PiePeer::traceWedge(HDC dc) const {
     BeginPath(dc);
     drawWedge(dc);
     EndPath(dc);
+}
+
+void PiePeer::reshape() const {
+    if (!handle()) return;
+    const HDC dc = GetDC(handle());
+    traceWedge(dc);
     UniqueRegion shape(PathToRegion(dc));
     // A path's region leaves out the right and bottom edges of the outline; the outline
     // widened to the pen's width puts them back.
     {
         const UniquePen pen(CreatePen(PS_SOLID, 2, 0));
         const Selection selected(dc, pen.get());
-        BeginPath(dc);
-        drawWedge(dc);
-        EndPath(dc);
+        traceWedge(dc);
         WidenPath(dc);
         const UniqueRegion outline(PathToRegion(dc));
         CombineRgn(shape.get(), shape.get(), outline.get(), RGN_OR);

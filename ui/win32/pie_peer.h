@@ -14,8 +14,9 @@ public:
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void apply(Property property) override;
-    // The wedge in client coordinates: BeginPath/EndPath around it gives the window's shape.
+    // The wedge in client coordinates; traced as a path, it gives the window's shape.
     void drawWedge(HDC dc) const;
+    void traceWedge(HDC dc) const;
     void reshape() const;
     void paint() const;
 
