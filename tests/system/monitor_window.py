@@ -2,9 +2,12 @@
 
 from __future__ import annotations
 
-from probe_client import top_level_windows, window_tree
+import re
+
+from probe_client import message_box, top_level_windows, window_tree
 
 FORM_CLASS = "ZorbitForm"
+TEMPERATURE = re.compile(r"^-?\d+°C$")
 
 
 def shown_form(rig, wait: float = 10) -> dict | None:
@@ -14,6 +17,14 @@ def shown_form(rig, wait: float = 10) -> dict | None:
         tree = window_tree(rig, "Zorbit2", wait=2)
         return tree if tree and tree["class"] == FORM_CLASS and tree["visible"] else None
     return rig.wait_until(form, timeout=wait, interval=0.3)
+
+
+def readings_shown(rig, wait: float = 30) -> dict | None:
+    """The form once it shows a reading's temperature."""
+    def reading():
+        form = shown_form(rig)
+        return form if form and any(TEMPERATURE.match(t) for t in texts(form)) else None
+    return rig.wait_until(reading, timeout=wait, interval=0.5)
 
 
 def visible_windows(rig, cls: str) -> list[dict]:
@@ -91,3 +102,16 @@ def point_at(rig, tree: dict, node: dict, dx: int | None = None, dy: int | None 
     x = node["at"][0] + (node["bounds"][2] // 2 if dx is None else dx)
     y = node["at"][1] + (node["bounds"][3] // 2 if dy is None else dy)
     rig.xdotool("mousemove", str(origin[0] + x), str(origin[1] + y), *actions)
+
+
+def press(rig, *keys: str) -> None:
+    """Gives the form the keyboard and presses the keys, one after another."""
+    focus_form(rig)
+    for key in keys:
+        rig.xdotool("key", key)
+
+
+def answer(rig, button: str, question: str, wait: float = 30) -> None:
+    """Presses the button of the monitor's question box, once the box asks this question."""
+    asked = message_box(rig, "Potvrzení", press=button, wait=wait)
+    assert asked and asked["text"].replace("\r\n", "\n") == question, asked

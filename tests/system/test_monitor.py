@@ -7,23 +7,17 @@ from __future__ import annotations
 import re
 
 from conftest import ROOT
-from monitor_window import status_panels, texts
+from monitor_window import readings_shown, status_panels, texts
 from probe_client import window_tree
 
 ARTIFACTS = ROOT / "build" / "test-artifacts"
-TEMPERATURE = re.compile(r"^-?\d+°C$")
 WIND = re.compile(r"^\d+° \(\d+,\d+m/s\)$")
 
 
 def test_a_fresh_start_shows_the_sample_readings(rig, monitor, data_server):
     monitor(f"[Obecne]\nServer={data_server.url('')}\n")
 
-    def showing_readings():
-        tree = window_tree(rig, "Zorbit2", wait=10)
-        shown = texts(tree) if tree else []
-        return tree if any(TEMPERATURE.match(text) for text in shown) else None
-
-    tree = rig.wait_until(showing_readings, timeout=30, interval=0.5)
+    tree = readings_shown(rig)
     assert tree is not None, "no readings shown"
     shown = texts(tree)
     assert "Praha-Ruzyně" in shown and any(WIND.match(text) for text in shown)

@@ -7,7 +7,7 @@ from __future__ import annotations
 import pytest
 
 from command_panel import command_box, open_panel, reply, run_command
-from monitor_window import control, shown_form, visible_windows
+from monitor_window import answer, control, shown_form, visible_windows
 from probe_client import message_box, window_tree
 from tool_clients import tool
 from wine_rig import windows_path
@@ -86,10 +86,8 @@ def test_kelmar_missing_is_fetched_by_the_downloader_and_started(rig, panel, dat
     sign(data_server.root / "kelmar.exe", "kelmar.exe")
 
     run_command(rig, panel, "Kelmar")
-    asked = message_box(rig, "Potvrzení", press="Ano", wait=10)
-    assert asked and asked["text"] == (
-        "Program Kelmar nebyl nalezen. Přejete si jej stáhnout z Internetu?\n"
-        "Kelmar má cca 320 kB, po stažení se automaticky spustí.")
+    answer(rig, "Ano", "Program Kelmar nebyl nalezen. Přejete si jej stáhnout z Internetu?\n"
+           "Kelmar má cca 320 kB, po stažení se automaticky spustí.")
     assert rig.wait_until(lambda: visible_windows(rig, "StubReceiverFrame"), timeout=30,
                           interval=0.5), "the fetched tool was not started"
     assert (install_dir / "Kelmar.exe").read_bytes() == program
@@ -106,9 +104,8 @@ def test_kelmar_declined_says_where_to_copy_it(rig, panel, install_dir):
 def test_restart_confirmed_starts_a_new_monitor_and_ends_this_one(rig, monitor, data_server):
     first = start_quietly(rig, monitor, data_server)
     run_command(rig, open_panel(rig), "Restart")
-    asked = message_box(rig, "Potvrzení", press="Ano", wait=10)
-    assert asked and asked["text"] == (
-        "Přejete si program restartovat? Ztratíte tím veškeré neuložené nastavení.")
+    answer(rig, "Ano",
+           "Přejete si program restartovat? Ztratíte tím veškeré neuložené nastavení.")
 
     first.wait(timeout=30)
     again = shown_form(rig, wait=30)

@@ -5,8 +5,8 @@ back where it was."""
 
 from __future__ import annotations
 
-from monitor_window import focus_form, form_window, shown_form, visible_windows
-from test_monitor_tray import point_at as point_at_icon, tray_icons
+from monitor_window import form_window, press, shown_form
+from tray import menu_open, new_tray_icon, point_at_icon, tray_icons
 
 WS_CAPTION = 0xC00000
 WS_EX_TOPMOST = 0x8
@@ -15,11 +15,6 @@ WS_EX_LAYERED = 0x80000
 COMPACT = (182, 125)
 MINIMAL = (182, 82)
 NORMAL = (459, 465)
-
-
-def press(rig, key: str) -> None:
-    focus_form(rig)
-    rig.xdotool("key", key)
 
 
 def switched_form(rig, size: tuple[int, int], done=lambda form: True) -> dict | None:
@@ -45,7 +40,7 @@ def choose_minimal_size(rig, icon: str) -> None:
     """From the tray menu, which toggles it; then a click on the panel takes the keyboard
     back from the tray."""
     point_at_icon(rig, icon, "click", "3")
-    assert rig.wait_until(lambda: visible_windows(rig, "#32768")), "no tray menu"
+    assert menu_open(rig), "no tray menu"
     # "Aktualizovat", then "Minimální velikost", shown while the window is compact.
     rig.xdotool("key", "Down", "Down", "Return")
     rig.xdotool("mousemove", "--window", form_window(rig), "90", "40", "click", "1")
@@ -56,10 +51,8 @@ def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig,
     icons_before = tray_icons(rig)
     monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n[TinyTep]\nAlpha=150\n")
     assert shown_form(rig) is not None
-    new_icons = rig.wait_until(lambda: set(tray_icons(rig)) - set(icons_before), timeout=30,
-                               interval=0.5)
-    assert new_icons, "no tray icon"
-    icon = next(iter(new_icons))
+    icon = new_tray_icon(rig, icons_before)
+    assert icon, "no tray icon"
 
     press(rig, "F7")
     compact = switched_form(rig, COMPACT, lambda form: form["alpha"] == 150)

@@ -9,7 +9,8 @@ import os
 import time
 import urllib.request
 
-from monitor_window import focus_form, point_at, shown_form, walk
+from command_panel import open_panel
+from monitor_window import answer, control, point_at, press, shown_form, walk
 from probe_client import message_box
 
 MONTH_AGO = time.time() - 30 * 24 * 60 * 60
@@ -34,11 +35,6 @@ def first_items(rig) -> set[str] | None:
             and " Zdrojová data " in node["path"] and node.get("items")}
 
 
-def answer_yes(rig, question: str) -> None:
-    answered = message_box(rig, "Potvrzení", press="Ano", wait=15)
-    assert answered and answered["text"] == question, answered
-
-
 def test_the_source_data_are_refreshed_from_the_server_and_restored(rig, monitor, data_server,
                                                                    install_dir):
     data = install_dir / "Data"
@@ -52,11 +48,9 @@ def test_the_source_data_are_refreshed_from_the_server_and_restored(rig, monitor
                                          "1N=Předpověď pro Bohemii")}
     process = monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\nStartTep=0\n")
     assert shown_form(rig) is not None
-    focus_form(rig)
-    for key in ("F10", "Down", "Down", "Return"):
-        rig.xdotool("key", key)
-    answer_yes(rig, TPL_QUESTION)
-    answer_yes(rig, PWC_QUESTION)
+    press(rig, "F10", "Down", "Down", "Return")
+    answer(rig, "Ano", TPL_QUESTION)
+    answer(rig, "Ano", PWC_QUESTION)
 
     report = message_box(rig, "Informace", wait=40)
     assert report is not None, "no report"
@@ -69,15 +63,11 @@ def test_the_source_data_are_refreshed_from_the_server_and_restored(rig, monitor
     assert first_items(rig) == {"Praha-Libuš", "Předpověď pro Bohemii"}
 
     # The settings panel's restore: Yes to both files.
-    focus_form(rig)
-    rig.xdotool("key", "F8")
-    button = rig.wait_until(lambda: (form := shown_form(rig)) and [
-        node for node in walk(form)
-        if node["text"] == "Obnovit předchozí zdrojová data" and node["visible"]], timeout=10)
-    assert button, "no restore button in the settings panel"
-    point_at(rig, shown_form(rig), button[0], None, None, "click", "1")
-    answer_yes(rig, "Přejete si obnovit tpl.ini?")
-    answer_yes(rig, "Přejete si obnovit pwc.ini?")
+    form = open_panel(rig)
+    point_at(rig, form, control(form, text="Obnovit předchozí zdrojová data"), None, None,
+             "click", "1")
+    answer(rig, "Ano", "Přejete si obnovit tpl.ini?")
+    answer(rig, "Ano", "Přejete si obnovit pwc.ini?")
 
     for name, stem in (("tpl.ini", "tpl"), ("pwc.ini", "pwc")):
         assert rig.wait_until(lambda: (data / name).read_bytes() == former[name], timeout=10), name

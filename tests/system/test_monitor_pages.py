@@ -11,7 +11,7 @@ import urllib.request
 from datetime import datetime
 from pathlib import Path
 
-from monitor_window import control, focus_form, point_at, shown_form, texts
+from monitor_window import control, point_at, press, shown_form, texts
 from probe_client import window_tree
 from shell_capture import capture_browser
 
@@ -31,8 +31,7 @@ def test_the_about_box_shows_the_version_and_the_definition_dates(rig, monitor, 
     set_dates(install_dir, "1. 2. 2026", "3.4.2026", "5. 6. 2026")
     monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
     assert shown_form(rig) is not None
-    focus_form(rig)
-    rig.xdotool("key", "ctrl+a")
+    press(rig, "ctrl+a")
 
     box = rig.wait_until(lambda: window_tree(rig, "O programu...", wait=2), timeout=15)
     assert box is not None, "no About box"
@@ -52,8 +51,7 @@ def test_f1_opens_the_local_help_in_the_browser(rig, monitor, data_server, insta
     opened = capture_browser(rig, tmp_path)
     monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
     assert shown_form(rig) is not None
-    focus_form(rig)
-    rig.xdotool("key", "F1")
+    press(rig, "F1")
     assert rig.wait_until(lambda: opened.exists() and opened.read_text(), timeout=20)
     target = opened.read_text().split()[0]
     assert target.replace("\\", "/").lower().endswith("zorbit2/data/index.html"), target
@@ -79,8 +77,7 @@ def test_the_chosen_page_is_refreshed_until_a_menu_page_and_comes_back(rig, moni
     assert abs((datetime.now() - stamp).total_seconds()) < 120, stamp
 
     form = shown_form(rig)
-    focus_form(rig)
-    rig.xdotool("key", "ctrl+m")
+    press(rig, "ctrl+m")
     assert rig.wait_until(lambda: "/soft/zorbit/mapazorbitu.html" in data_server.requests(),
                           timeout=15)
     loads = len(webcam_loads())

@@ -9,12 +9,11 @@ import re
 import pytest
 
 from conftest import ROOT
-from monitor_window import tooltips, visible_windows
-from probe_client import find_control, restart_shell, top_level_windows, window_tree
+from monitor_window import form_window, shown_form, tooltips
+from probe_client import find_control, restart_shell, top_level_windows
+from tray import menu_open, new_tray_icon, point_at_icon, tray_icons
 
 ARTIFACTS = ROOT / "build" / "test-artifacts"
-# Without a taskbar on the rig's desktop, Wine keeps the icons in a window of its own.
-TRAY = "Wine System Tray"
 HINT = re.compile(r"Zorbit (?P<station>.+) \((?P<temperature>-?\d+°C)\)\n"
                   r"(?P<cloudiness>.+)\nVítr (?P<wind>\d+° \(\d+,\d+m/s\))")
 # The monitor's only icon, as its tray window registers it with the shell.
@@ -22,40 +21,22 @@ ICON_ID = 1
 WS_MINIMIZE = 0x20000000
 
 
-def tray_icons(rig) -> dict[str, dict]:
-    """The icons in the tray by window handle: an icon keeps its handle while it stays."""
-    tray = window_tree(rig, TRAY, wait=0)
-    children = tray["children"] if tray else []
-    return {icon["hwnd"]: icon for icon in children if icon["class"] == "__winex11_tray_icon"}
-
-
-def point_at(rig, icon: str, *actions: str) -> None:
-    """Moves the pointer onto the icon, then does the xdotool actions given there."""
-    tray = rig.xdotool("search", "--name", f"^{TRAY}$").split()[0]
-    left, top, width, height = tray_icons(rig)[icon]["bounds"]
-    rig.xdotool("mousemove", "--window", tray, str(left + width // 2), str(top + height // 2),
-                *actions)
-
-
 def hint_of(rig, icon: str) -> str | None:
     """The tooltip that appears while the pointer rests on the icon. Wine sees no move to
     where it last saw the pointer, hence the second step; and the pointer leaves while the
     tooltip still shows: a tooltip that timed out misses the leaving, and would not show again
     on the next visit."""
-    point_at(rig, icon, "mousemove_relative", "1", "1")
+    point_at_icon(rig, icon, "mousemove_relative", "1", "1")
     shown = rig.wait_until(lambda: tooltips(rig), timeout=10, interval=0.2)
     rig.xdotool("mousemove", "0", "400")
     assert rig.wait_until(lambda: not tooltips(rig)), "the tooltip stays after the pointer left"
     return shown[0] if shown else None
 
 
-def shown_form(rig) -> dict | None:
-    """The monitor's form when it is on screen and not minimised. A hidden form yields to the
-    application's hidden window of the same caption, so this is None then too."""
-    tree = window_tree(rig, "Zorbit2", wait=0)
-    if tree and tree["class"] == "ZorbitForm" and tree["visible"]:
-        return tree if not int(tree["style"], 16) & WS_MINIMIZE else None
-    return None
+def restored_form(rig) -> dict | None:
+    """The monitor's form when it is on screen and not minimised."""
+    form = shown_form(rig, wait=0)
+    return form if form and not int(form["style"], 16) & WS_MINIMIZE else None
 
 
 def hidden_form(rig) -> bool:
@@ -66,7 +47,7 @@ def hidden_form(rig) -> bool:
 def reading_hint(rig, icon: str) -> re.Match | None:
     """The icon's hint once it tells a reading, each part as the form shows it."""
     hint = HINT.fullmatch(hint_of(rig, icon) or "")
-    form = shown_form(rig)
+    form = restored_form(rig)
     if hint and form and all(find_control(form, text=part) for part in hint.groups()):
         return hint
     return None
@@ -77,9 +58,9 @@ def icon(rig, monitor, data_server) -> str:
     """The monitor started with the sample data server; the handle of its icon in the tray."""
     before = tray_icons(rig)
     monitor(f"[Obecne]\nServer={data_server.url('')}\n")
-    new = rig.wait_until(lambda: set(tray_icons(rig)) - set(before), timeout=30, interval=0.5)
+    new = new_tray_icon(rig, before)
     assert new, "the monitor put no icon in the tray"
-    return new.pop()
+    return new
 
 
 def test_the_hint_tells_the_reading_the_window_shows(rig, icon):
@@ -90,17 +71,17 @@ def test_the_hint_tells_the_reading_the_window_shows(rig, icon):
 
 def minimise(rig, form: dict) -> None:
     """Through the window's system menu; the rig's desktop has no title bars to click."""
-    window = rig.xdotool("search", "--onlyvisible", "--name", "^Zorbit2$").split()[0]
     _, _, width, height = form["bounds"]
-    rig.xdotool("mousemove", "--window", window, str(width // 2), str(height // 2), "click", "1")
+    rig.xdotool("mousemove", "--window", form_window(rig), str(width // 2), str(height // 2),
+                "click", "1")
     rig.xdotool("key", "alt+space")
-    assert rig.wait_until(lambda: visible_windows(rig, "#32768")), "no system menu"
+    assert menu_open(rig), "no system menu"
     rig.xdotool("key", "n")  # "Minimalizovat"
 
 
 def restore_from_menu(rig, icon: str) -> None:
-    point_at(rig, icon, "click", "3")
-    assert rig.wait_until(lambda: visible_windows(rig, "#32768")), "no tray menu"
+    point_at_icon(rig, icon, "click", "3")
+    assert menu_open(rig), "no tray menu"
     ARTIFACTS.mkdir(parents=True, exist_ok=True)
     rig.screenshot(ARTIFACTS / "monitor-tray-menu.png")
     # "Aktualizovat", "Obnovit", the separator, "Konec": the others stay hidden.
@@ -108,13 +89,13 @@ def restore_from_menu(rig, icon: str) -> None:
 
 
 def restore_by_double_click(rig, icon: str) -> None:
-    point_at(rig, icon, "click", "--repeat", "2", "--delay", "80", "1")
+    point_at_icon(rig, icon, "click", "--repeat", "2", "--delay", "80", "1")
 
 
 @pytest.mark.parametrize("restore", [restore_from_menu, restore_by_double_click],
                          ids=["tray menu Obnovit", "double click"])
 def test_minimised_it_lives_in_the_tray_until_restored(rig, icon, restore):
-    form = rig.wait_until(lambda: shown_form(rig), timeout=30, interval=0.5)
+    form = rig.wait_until(lambda: restored_form(rig), timeout=30, interval=0.5)
     assert form is not None, "the form did not appear"
     # Twice: a restored monitor must minimise to the tray again.
     for _ in range(2):
@@ -123,7 +104,7 @@ def test_minimised_it_lives_in_the_tray_until_restored(rig, icon, restore):
         assert icon in tray_icons(rig)
 
         restore(rig, icon)
-        restored = rig.wait_until(lambda: shown_form(rig), timeout=10)
+        restored = rig.wait_until(lambda: restored_form(rig), timeout=10)
         assert restored is not None, "the form did not come back"
         assert restored["bounds"] == form["bounds"]
 
@@ -132,7 +113,7 @@ def test_the_icon_comes_back_when_the_shell_restarts(rig, icon):
     hint = rig.wait_until(lambda: reading_hint(rig, icon), timeout=40, interval=0.5)
     assert hint is not None
     owner = next(w for w in top_level_windows(rig)
-                 if w["class"] == "ZorbitTray" and w["pid"] == shown_form(rig)["pid"])
+                 if w["class"] == "ZorbitTray" and w["pid"] == restored_form(rig)["pid"])
 
     before = set(tray_icons(rig))
 

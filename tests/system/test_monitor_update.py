@@ -14,7 +14,7 @@ from command_panel import open_panel, reply, run_command
 from conftest import NEXT_RELEASE, PROGRAMS
 from data_server import DataServer
 from ini_text import read_ini
-from monitor_window import controls, focus_form, shown_form, status_panels
+from monitor_window import answer, controls, press, shown_form, status_panels
 from probe_client import message_box
 
 NEXT_MONITOR, NEXT_DOWNLOADER = "1.0.2.0", "1.1.2.0"
@@ -58,14 +58,7 @@ def release_server(tmp_path, sign):
 def check_from_help_menu(rig) -> None:
     """Help > "Je novější verze?" from the keyboard: past Obsah, Rejstřík, Internetový manuál
     and Licence."""
-    focus_form(rig)
-    for key in ("F10", "Right", "Down", "Down", "Down", "Down", "Down", "Return"):
-        rig.xdotool("key", key)
-
-
-def answer(rig, button: str, question: str) -> None:
-    asked = message_box(rig, "Potvrzení", press=button, wait=30)
-    assert asked and asked["text"].replace("\r\n", "\n") == question, asked
+    press(rig, "F10", "Right", "Down", "Down", "Down", "Down", "Down", "Return")
 
 
 def progress_bar(tree: dict | None) -> dict | None:
@@ -161,8 +154,7 @@ def test_the_downloader_offered_at_start_up_is_swapped_in(rig, monitor, install_
     assert not left_beside(install_dir, "gorlan.exe")
     assert message_box(rig, "Varování", wait=1) is None
     # The new downloader records its version at its first job: the next reading.
-    focus_form(rig)
-    rig.xdotool("key", "F5")
+    press(rig, "F5")
     assert rig.wait_until(
         lambda: read_ini(install_dir / "gorlan.ini")["Main"].get("Verze") == NEXT_DOWNLOADER,
         timeout=20, interval=0.5), "the new downloader did not run"

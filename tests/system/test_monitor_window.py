@@ -10,23 +10,15 @@ from pathlib import Path
 import pytest
 
 from conftest import ROOT
-from monitor_window import (control, controls, focus_form, point_at, shown_form, status_panels,
-                            texts, tooltips)
+from command_panel import open_panel
+from monitor_window import (answer, control, controls, point_at, press,
+                            readings_shown, shown_form, status_panels, texts, tooltips)
 from probe_client import message_box
 from shell_capture import capture_browser
 
 ARTIFACTS = ROOT / "build" / "test-artifacts"
 STATION = "Praha-Ruzyně"
-TEMPERATURE = re.compile(r"^-?\d+°C$")
 ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
-
-
-def readings_shown(rig):
-    """The form once it shows a reading's temperature."""
-    def reading():
-        form = shown_form(rig)
-        return form if form and any(TEMPERATURE.match(t) for t in texts(form)) else None
-    return rig.wait_until(reading, timeout=30, interval=0.5)
 
 
 @pytest.mark.parametrize("name, hint", [
@@ -57,8 +49,7 @@ def save_from_the_menu(rig) -> None:
     wraps), then Yes to the question."""
     for key in ("F10", "Down", "Up", "Up", "Return"):
         rig.xdotool("key", key)
-    answered = message_box(rig, "Potvrzení", press="Ano", wait=10)
-    assert answered and answered["text"] == "Opravdu si přejete uložit nastavení programu?"
+    answer(rig, "Ano", "Opravdu si přejete uložit nastavení programu?")
 
 
 SAVED_ORDER = [
@@ -153,8 +144,7 @@ def test_f8_opens_the_settings_panel_in_the_panes_place_and_closes_it(rig, monit
             return form if boxes and all(box["visible"] == visible for box in boxes) else None
         return rig.wait_until(state, timeout=15, interval=0.3)
 
-    focus_form(rig)
-    rig.xdotool("key", "F8")
+    press(rig, "F8")
     opened = panel(True)
     assert opened is not None, "the panel did not open"
     assert control(opened, cls="ZorbitBrowser")["bounds"][0] < 0  # the pane out of sight
@@ -171,11 +161,7 @@ def test_the_transparency_box_keeps_the_focus_until_its_three_digits_are_complet
         rig, monitor, data_server):
     monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
     assert shown_form(rig) is not None
-    focus_form(rig)
-    rig.xdotool("key", "F8")
-    form = rig.wait_until(lambda: (f := shown_form(rig)) and control(f, text=" TinyZorbit ")[
-        "visible"] and f, timeout=15, interval=0.3)
-    assert form, "the panel did not open"
+    form = open_panel(rig)
 
     alpha = control(form, cls="Edit", within=" TinyZorbit ")
     point_at(rig, form, alpha, None, None, "click", "1")

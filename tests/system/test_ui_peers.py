@@ -8,11 +8,11 @@ from __future__ import annotations
 import pytest
 
 from probe_client import find_control, message_box, top_level_windows, window_tree
+from tray import TRAY
 
 CAPTION = "Zorbit2 ui demo"
 TITLE = "Ukázka ui"  # the application's title: the caption of its message boxes
 CLIENT_WIDTH = 460
-TRAY = "Wine System Tray"
 
 
 class Demo:
