@@ -55,8 +55,11 @@ class StubReceiver:
 
 def started_stub_receiver(rig, caption: str = "Zorbit2", wait: float = 15.0) -> dict | None:
     """The control of a stub receiver that a Windows program started (so it keeps no log),
-    found by its window's caption."""
-    return find_control(window_tree(rig, caption, wait=wait), cls=STUB_CONTROL_CLASS)
+    found by its window's caption. Another window of that caption may still be closing, so
+    the search goes on until one holds the control."""
+    return rig.wait_until(
+        lambda: find_control(window_tree(rig, caption, wait=1), cls=STUB_CONTROL_CLASS),
+        timeout=wait, interval=0.3)
 
 
 def clipboard_bytes(rig) -> bytes | None:
