@@ -1,0 +1,52 @@
+#include "common/downloader_address.h"
+
+#include "common/cp1250.h"
+
+namespace common {
+namespace {
+
+constexpr std::string_view kSchemeEnd = "://";
+
+bool isAllowedScheme(std::string_view scheme, AllowedSchemes allowed) {
+    return equalsIgnoringCase(scheme, "http") || equalsIgnoringCase(scheme, "https") ||
+           (allowed == AllowedSchemes::WebAndLocalFiles && equalsIgnoringCase(scheme, "file"));
+}
+
+// A file address may leave its host empty ("file:///C:/"); a web address without one would
+// let the rest of the text decide where the request goes.
+bool hasHost(std::string_view scheme, std::string_view rest) {
+    return equalsIgnoringCase(scheme, "file") || rest.find_first_of("/?#") != 0;
+}
+
+// The blanks of the downloader's command line and the quote that joins words.
+bool splitsCommandLine(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= ' ' || byte == '"';
+}
+
+}  // namespace
+
+std::optional<std::string> downloaderArgument(std::string_view address, AllowedSchemes allowed) {
+    const std::size_t schemeEnd = address.find(kSchemeEnd);
+    if (schemeEnd == std::string_view::npos) return std::nullopt;
+    const std::string_view scheme = address.substr(0, schemeEnd);
+    const std::string_view rest = address.substr(schemeEnd + kSchemeEnd.size());
+    if (!isAllowedScheme(scheme, allowed) || rest.empty() || !hasHost(scheme, rest))
+        return std::nullopt;
+
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string argument;
+    for (const char c : address) {
+        if (!splitsCommandLine(c)) {
+            argument += c;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        argument += '%';
+        argument += kHexDigits[byte >> 4];
+        argument += kHexDigits[byte & 0x0F];
+    }
+    return argument;
+}
+
+}  // namespace common
