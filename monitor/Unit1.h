@@ -243,6 +243,13 @@ private:
     const char* updateRefusal(const char* offline, const char* fromDisk) const;
     bool offerDefinitionDownload(const std::string& question, const std::string& fileName);
 
+    // The downloader started on an address made from outside text, followed by the job's own
+    // fixed words; false when the address was refused, which the status bar then says.
+    bool startDownloader(const std::string& address, const std::string& jobWords = "");
+    // The page in the user's browser, when its address is a web address; otherwise the status
+    // bar says why nothing opens.
+    void openWebPage(const std::string& address);
+
     // The command box's list, and each command run from it: the reply to show, or nothing.
     void fillCommandBox();
     std::string runCommand(const std::string& text);
@@ -260,9 +267,11 @@ private:
     // Hand-overs from the readings cycle to the self-update (maintenance/).
     void watchSelfUpdate();
     void handleVersionRecord();
-    // A new program accepted by the user: the downloader fetches it while the tick watches.
-    void startProgramDownload(int kind, const std::string& job, const std::string& version,
-                              const std::string& sizeField, long long defaultSize);
+    // A new program accepted by the user: the downloader fetches the server's document into
+    // the target while the tick watches.
+    void startProgramDownload(int kind, const std::string& document, const std::string& target,
+                              const std::string& version, const std::string& sizeField,
+                              long long defaultSize);
     std::string watchedDownloadPath() const;
     // The watched program once complete: true when its signed manifest vouches for it as the
     // announced, newer version; otherwise the download is discarded.

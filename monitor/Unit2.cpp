@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/addresses.h"
+#include "common/downloader_address.h"
 
 namespace monitor {
 namespace {
@@ -79,7 +80,10 @@ void TAboutBox::createControls() {
 void TAboutBox::createLinks() {
     showAsLink(ProgramIcon);
     ProgramIcon.OnClick = [this](ui::TObject*) {
-        shell_.open(serverAddress + "index.php?programy;zorbit2");
+        // The server text may name anything; only a web page may reach the shell.
+        if (const auto page = common::downloaderArgument(
+                serverAddress + "index.php?programy;zorbit2", common::AllowedSchemes::Web))
+            shell_.open(*page);
     };
     link(Image1, common::kMakerPortal, common::kMascotName);
     link(Label3, common::kMakerPortal, common::kMakerPortalName);

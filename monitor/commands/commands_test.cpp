@@ -156,6 +156,34 @@ TEST(CommandBox, StartsThePresentCompanionToolWithoutAsking) {
     EXPECT_EQ(run.effects(), "open C:\\Zorbit2\\kelmar.exe []; ");
 }
 
+// The server text may come from the downloaded server list: the companion tool is fetched,
+// and then started, only from a web address.
+TEST(CommandBox, FetchesTheCompanionToolOnlyFromAWebServer) {
+    const struct {
+        const char* server;
+        const char* effects;
+        const char* status;  // nullptr: as before
+    } cases[] = {
+        {"http://127.0.0.1:8765/a b/",
+         "open C:\\Zorbit2\\gorlan.exe [http://127.0.0.1:8765/a%20b/kelmar.exe W \\Kelmar.exe "
+         "runme]; ",
+         nullptr},
+        {"\\\\server\\share\\", "",
+         "Adresa „\\\\server\\share\\kelmar.exe“ není platná adresa ke stažení, nic se "
+         "nestahuje."},
+        {"ftp://127.0.0.1/", "",
+         "Adresa „ftp://127.0.0.1/kelmar.exe“ není platná adresa ke stažení, nic se nestahuje."},
+    };
+    for (const auto& c : cases) {
+        CommandRun run("Kelmar", TModalResult::Yes, 1);
+        run.main.server.SetText(c.server);
+        const std::string status = run.main.StatusBar.PanelText(2);
+        run.pressEnter();
+        EXPECT_EQ(run.effects(), c.effects) << c.server;
+        EXPECT_EQ(run.main.StatusBar.PanelText(2), c.status ? c.status : status) << c.server;
+    }
+}
+
 TEST(CommandBox, OnlyEnterOverATypedCommandRunsIt) {
     const struct {
         ui::TKey key;

@@ -16,7 +16,7 @@ void TMain::startCompanionTool() {
                   "cca 320 kB, po stažení se automaticky spustí.")) {
         // A file job of the downloader: the document, the mode, the target under the
         // downloader's current directory (inherited from here), and start it when done.
-        services_.shell.open(Gorlanpath.Text(), server.Text() + "kelmar.exe W \\Kelmar.exe runme");
+        startDownloader(server.Text() + "kelmar.exe", "W \\Kelmar.exe runme");
     } else {
         inform("Prosím zkopírujte Kelmar do adresáře Zorbitu:\n" +
                services_.files.currentDirectory());

@@ -65,8 +65,7 @@ bool TMain::aktPwc(ui::TObject*, const std::string& suffix) {
 bool TMain::offerDefinitionDownload(const std::string& question, const std::string& fileName) {
     if (!confirmed(question)) return false;
     // A text job written to a file: the downloader keeps the former file as its .old backup.
-    services_.shell.open(Gorlanpath.Text(), server.Text() + fileName + " W Data\\" + fileName);
-    return true;
+    return startDownloader(server.Text() + fileName, "W Data\\" + fileName);
 }
 
 void TMain::waitForDefinitions(bool tplRequested, bool pwcRequested, ui::TObject* Sender) {

@@ -143,6 +143,44 @@ TEST(DefinitionsUpdate, TheQuestionsEndWithTheSuffixAndTellWhetherTheDownloadSta
     }
 }
 
+// The server text may come from the downloaded server list: a download from a server that is
+// no web address starts nothing, says why, and is not waited for.
+TEST(DefinitionsUpdate, OnlyAWebServerIsGivenTheDownloadsAsOneEncodedAddress) {
+    const struct {
+        const char* server;
+        Texts jobs;
+        const char* status;  // nullptr: as before
+    } cases[] = {
+        {"http://127.0.0.1:8765/data W x/",
+         {"http://127.0.0.1:8765/data%20W%20x/tpl.ini W Data\\tpl.ini",
+          "http://127.0.0.1:8765/data%20W%20x/pwc.ini W Data\\pwc.ini"},
+         nullptr},
+        {"ftp://127.0.0.1/",
+         {},
+         "Adresa „ftp://127.0.0.1/pwc.ini“ není platná adresa ke stažení, nic se nestahuje."},
+        {"C:\\Zorbit2\\Data\\",
+         {},
+         "Adresa „C:\\Zorbit2\\Data\\pwc.ini“ není platná adresa ke stažení, nic se "
+         "nestahuje."},
+    };
+    for (const auto& c : cases) {
+        ShownMonitor monitor;
+        monitor.main.server.SetText(c.server);
+        const std::string status = monitor.main.StatusBar.PanelText(2);
+        monitor.answer({TModalResult::Yes, TModalResult::Yes});
+        if (!c.jobs.empty()) monitor.answer({TModalResult::OK});
+
+        monitor.main.Aktualizovatdata1.userClick();
+
+        EXPECT_EQ(monitor.fileJobs(), c.jobs) << c.server;
+        EXPECT_EQ(monitor.main.StatusBar.PanelText(2), c.status ? c.status : status) << c.server;
+        if (c.jobs.empty()) {
+            EXPECT_EQ(monitor.dialogTexts(), (Texts{kAskTpl, kAskPwc})) << c.server;
+            EXPECT_TRUE(monitor.clock.sleeps.empty()) << c.server;
+        }
+    }
+}
+
 // The wait for tpl.ini alone, with one file in Data as it stands during the first poll.
 TEST(DefinitionsUpdate, OnlyAFreshFileOfTheExactNameCounts) {
     const struct {

@@ -26,18 +26,16 @@ std::optional<std::vector<unsigned long>> versionParts(std::string_view version)
 
 }  // namespace
 
-std::string asOneArgument(std::string_view request) {
-    std::string argument;
-    for (const char c : request) {
-        if (c == ' ') {
-            argument += "%20";
-        } else if (c == '%') {
-            argument += "%25";
+std::string escapedPercentSigns(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '%') {
+            escaped += "%25";
         } else {
-            argument += c;
+            escaped += c;
         }
     }
-    return argument;
+    return escaped;
 }
 
 bool isNewerVersion(std::string_view offered, std::string_view running) {

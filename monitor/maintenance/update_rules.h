@@ -1,5 +1,5 @@
-// Rules of the self-update that need no form: the request's one-argument form and the order
-// of dotted versions.
+// Rules of the self-update that need no form: the request's text values as an address holds
+// them, and the order of dotted versions.
 #pragma once
 
 #include <string>
@@ -7,9 +7,10 @@
 
 namespace monitor::maintenance {
 
-// The downloader splits its command line at blanks, and a definition date may hold some
-// ("1. 2. 2005"): they travel percent-encoded, as the server decodes its query.
-std::string asOneArgument(std::string_view request);
+// The version request carries text (definition dates, versions) in its query, which the
+// server percent-decodes: a '%' in that text travels as %25. The blanks a date may hold
+// ("1. 2. 2005") are encoded with the rest of the address before it reaches the downloader.
+std::string escapedPercentSigns(std::string_view text);
 
 // Whether the dotted version `offered` ("1.0.2.0") is above `running`, part by part as
 // numbers. An offered version with a part that is no number is never newer; a running one

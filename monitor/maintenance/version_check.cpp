@@ -46,7 +46,7 @@ void TMain::Existujenovjveze1Click(ui::TObject* Sender) {
     const std::string request = "soft/newver.php?Zorbit2|" + monitorVersion + "|" +
                                 AboutBox->Label11.Caption() + "|" + AboutBox->Label12.Caption() +
                                 "|" + certifiedDownloaderVersion;
-    services_.shell.open(Gorlanpath.Text(), server.Text() + maintenance::asOneArgument(request));
+    startDownloader(server.Text() + maintenance::escapedPercentSigns(request));
 }
 
 }  // namespace monitor

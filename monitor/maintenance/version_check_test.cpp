@@ -49,6 +49,7 @@ TEST(VersionCheck, TheRequestCarriesTheVersionsAndDatesAsOneArgument) {
         {nullptr, "16.12.2026", "16.12.2026|14.12.2026|1.1.5.0"},  // the version read before
         {"[Main]\r\nJine=1\r\n", "1. 2. 2005", "1.%202.%202005|14.12.2026|1.1.5.0"},
         {"[Main]\r\nVerze=1.2.0.0\r\n", "50% hotovo", "50%25%20hotovo|14.12.2026|1.2.0.0"},
+        {"[Main]\r\nVerze=1.2 W x\r\n", "1.\t2.\"2005", "1.%092.%222005|14.12.2026|1.2%20W%20x"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.parameters);
@@ -61,6 +62,26 @@ TEST(VersionCheck, TheRequestCarriesTheVersionsAndDatesAsOneArgument) {
         EXPECT_EQ(m.monitor.shell.opened.back(), kDownloaderPath);
         EXPECT_EQ(m.downloaderStarts(), Texts{kRequest + std::string(test.parameters)});
         EXPECT_FALSE(m.main.updatePending);
+    }
+}
+
+// The server text may come from the downloaded server list: one that is no web address is
+// given no request, at start-up as from the menu, and the status bar says why.
+TEST(VersionCheck, AServerThatIsNoWebAddressIsGivenNoRequest) {
+    for (const bool atStartUp : {false, true}) {
+        SCOPED_TRACE(atStartUp ? "at start-up" : "from the menu");
+        MaintainedMonitor m;
+        m.main.server.SetText("ftp://127.0.0.1/");
+        if (atStartUp) {
+            m.main.versionCheckAtStartUp();
+        } else {
+            m.main.Existujenovjveze1.userClick();
+        }
+        EXPECT_TRUE(m.downloaderStarts().empty());
+        EXPECT_TRUE(m.dialogTexts().empty());
+        EXPECT_EQ(m.main.StatusBar.PanelText(2),
+                  "Adresa „ftp://127.0.0.1/soft/newver.php?Zorbit2|1.0.1.0|16.12.2026|14.12.2026|"
+                  "1.1.1.0“ není platná adresa ke stažení, nic se nestahuje.");
     }
 }
 

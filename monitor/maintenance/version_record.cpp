@@ -35,7 +35,7 @@ void TMain::handleVersionRecord() {
                   "můžete přijít o neuložené nastavení! Přejete si i přesto aktualizovat "
                   "program?")) {
         StatusBar.SetPanelText(2, "Začínám stahovat Zorbit2 " + field(record, 2) + "...");
-        startProgramDownload(kNewMonitorDownload, "zorbit2.exe W \\zorbit2.new", field(record, 2),
+        startProgramDownload(kNewMonitorDownload, "zorbit2.exe", "\\zorbit2.new", field(record, 2),
                              field(record, 5), kDefaultMonitorSize);
         return;
     }
@@ -47,7 +47,7 @@ void TMain::handleVersionRecord() {
                          certifiedDownloaderVersion +
                          ", verze na Internetu: " + field(record, 7))) {
         StatusBar.SetPanelText(2, "Začínám stahovat Gorlan " + field(record, 7) + "...");
-        startProgramDownload(kNewDownloaderDownload, "gorlan.exe W \\gorlan.new", field(record, 7),
+        startProgramDownload(kNewDownloaderDownload, "gorlan.exe", "\\gorlan.new", field(record, 7),
                              field(record, 8), kDefaultDownloaderSize);
     }
 
@@ -62,8 +62,9 @@ void TMain::handleVersionRecord() {
     waitForDefinitions(tplRequested, pwcRequested, this);
 }
 
-void TMain::startProgramDownload(int kind, const std::string& job, const std::string& version,
-                                 const std::string& sizeField, long long defaultSize) {
+void TMain::startProgramDownload(int kind, const std::string& document, const std::string& target,
+                                 const std::string& version, const std::string& sizeField,
+                                 long long defaultSize) {
     const std::optional<int> size = sizeField.empty()
                                         ? std::optional<int>(static_cast<int>(defaultSize))
                                         : common::parseWholeNumber(sizeField);
@@ -74,7 +75,7 @@ void TMain::startProgramDownload(int kind, const std::string& job, const std::st
                       "“), novou verzi proto nelze nainstalovat.");
         return;
     }
-    services_.shell.open(Gorlanpath.Text(), server.Text() + job);
+    if (!startDownloader(server.Text() + document, "W " + target)) return;
     updateDownloadKind = kind;
     updateExpectedSize = *size;
     updateAnnouncedVersion = version;

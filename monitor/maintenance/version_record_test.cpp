@@ -139,6 +139,42 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
     }
 }
 
+// The server text may come from the downloaded server list: a program is fetched only from a
+// web address, and a refused download is not watched for.
+TEST(VersionRecord, AProgramOnAServerThatIsNoWebAddressIsNeitherFetchedNorWatched) {
+    const struct {
+        const char* record;
+        std::vector<TModalResult> answers;
+        const char* starting;
+        const char* refused;
+    } cases[] = {
+        {"1|1.0.2.0|0|0||0|||NewVer",
+         {kYes},
+         "Začínám stahovat Zorbit2 1.0.2.0...",
+         "C:\\Aktualizace\\zorbit2.exe"},
+        {"1|1.0.2.0|0|0||1|1.2.0.0||NewVer",
+         {kNo, kYes},
+         "Začínám stahovat Gorlan 1.2.0.0...",
+         "C:\\Aktualizace\\gorlan.exe"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.record);
+        MaintainedMonitor m;
+        m.main.server.SetText("C:\\Aktualizace\\");
+        for (const TModalResult answer : test.answers) m.monitor.backend.dialogs.answer(answer);
+        m.deliver(test.record);
+        m.ticks(3);
+
+        EXPECT_TRUE(m.downloaderStarts().empty());
+        EXPECT_EQ(m.statusTexts,
+                  (Texts{test.starting, std::string("Adresa „") + test.refused +
+                                            "“ není platná adresa ke stažení, nic se "
+                                            "nestahuje."}));
+        EXPECT_EQ(m.main.updateDownloadKind, 0);
+        EXPECT_FALSE(m.main.ProgressBar1.Visible());
+    }
+}
+
 TEST(VersionRecord, QuestionsNameBothVersionsAndTheStatusNamesTheDownload) {
     MaintainedMonitor m;
     m.main.certifiedDownloaderVersion = "1.1.5.0";

@@ -32,7 +32,7 @@ void TMain::Rejstk1Click(ui::TObject*) { services_.shell.open(dataPath("Data\\re
 void TMain::Portal1Click(ui::TObject*) { services_.shell.open(common::kMakerPortal); }
 
 void TMain::HomepageZorbitu1Click(ui::TObject*) {
-    services_.shell.open(server.Text() + "?software;zorbit2");
+    openWebPage(server.Text() + "?software;zorbit2");
 }
 
 void TMain::Oprogramu1Click(ui::TObject*) {

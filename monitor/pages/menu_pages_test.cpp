@@ -62,6 +62,41 @@ TEST_F(MenuPages, HelpAndTheMakersPagesOpenInTheBrowserAndLeaveTheRefreshAlone) 
     EXPECT_EQ(main.CppWebBrowser1.LastRequest().kind, ui::TBrowserRequest::Kind::None);
 }
 
+// The server text may come from the downloaded server list, and the local data directory is
+// no web site: the program's pages on the server open in the browser only from a web address.
+TEST_F(MenuPages, TheProgramsPagesOpenOnlyFromAWebServer) {
+    const struct {
+        const char* server;
+        std::vector<std::string> opened;
+        const char* status;  // nullptr: as before
+    } cases[] = {
+        {"https://s.cz/a b/",
+         {"https://s.cz/a%20b/?software;zorbit2", "https://s.cz/a%20b/index.php?programy;zorbit2"},
+         nullptr},
+        {"file:///C:/Zorbit2/Data/",
+         {},
+         "Adresa „file:///C:/Zorbit2/Data/?software;zorbit2“ není platná internetová adresa, "
+         "stránka se neotevře."},
+        {"C:\\Windows\\",
+         {},
+         "Adresa „C:\\Windows\\?software;zorbit2“ není platná internetová adresa, stránka se "
+         "neotevře."},
+    };
+    for (const auto& c : cases) {
+        monitor.shell.opened.clear();
+        main.server.SetText(c.server);
+        const std::string status = main.StatusBar.PanelText(2);
+        monitor.backend.dialogs.answer(ui::TModalResult::OK);
+
+        main.HomepageZorbitu1.userClick();
+        main.Oprogramu1.userClick();
+        monitor.aboutBox.ProgramIcon.userClick();
+
+        EXPECT_EQ(monitor.shell.opened, c.opened) << c.server;
+        EXPECT_EQ(main.StatusBar.PanelText(2), c.status ? c.status : status) << c.server;
+    }
+}
+
 TEST_F(MenuPages, TheAboutBoxShowsTheVersionAndOpensItsLinks) {
     monitor.backend.dialogs.answer(ui::TModalResult::OK);
     monitor.backend.dialogs.answer(ui::TModalResult::OK);

@@ -8,10 +8,10 @@
 
 namespace monitor::readings {
 
-// The downloader's parameter for a readings request. A source path beginning with "/" lies
-// on the current data server and is appended to the server text as it stands (a server text
-// ending in "/" gives "//"); any other path is a complete address. An empty path is an error
-// carrying the message the user sees.
+// The address of a readings request, which the downloader is given once checked and encoded.
+// A source path beginning with "/" lies on the current data server and is appended to the
+// server text as it stands (a server text ending in "/" gives "//"); any other path is a
+// complete address. An empty path is an error carrying the message the user sees.
 std::string requestAddress(std::string_view server, std::string_view sourcePath);
 
 // A version record says so in its ninth field, exactly; everything else is a reading.

@@ -13,10 +13,10 @@ void TMain::SpeedButton1Click(ui::TObject*) {
     TrayIcon1.SetHint("Aktualizuji...");
     StatusBar.SetPanelText(2, "Stahuji data z " + server.Text() + "...");
     SpeedButton1.SetEnabled(false);
-    // Set before the address is formed: a request that fails there is left to the time-out.
+    // Set before the address is formed and checked: a request that cannot be made is left to
+    // the time-out, which goes on to the next server.
     updatePending = true;
-    services_.shell.open(Gorlanpath.Text(),
-                         readings::requestAddress(server.Text(), currentSourcePath));
+    startDownloader(readings::requestAddress(server.Text(), currentSourcePath));
 }
 
 void TMain::ComboBox1Change(ui::TObject*) {

@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "common/command_line.h"
 #include "monitor/readings/readings_fixture.h"
 
 namespace monitor {
@@ -74,6 +76,59 @@ TEST_F(MonitorScheduler, AThermometerWithoutSourceShowsAnErrorAndLeavesTheReques
     main.SpeedButton1.SetEnabled(true);
     main.SpeedButton1.userClick();
     EXPECT_EQ(errorBoxes(), std::vector<std::string>{kNoSource});
+}
+
+// A definition file served by anyone who can answer for the data server: its source path
+// must not add words to the downloader's job, such as a file to write the document to.
+TEST_F(MonitorScheduler, ASourcePathReachesTheDownloaderAsOneEncodedAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/st1.txt W Startup\\owned.bat", "http://a.cz//st1.txt%20W%20Startup\\owned.bat"},
+        {"/st1.txt\tW\tStartup\\owned.bat", "http://a.cz//st1.txt%09W%09Startup\\owned.bat"},
+        {"/st1.txt\" W \"Startup\\owned.bat",
+         "http://a.cz//st1.txt%22%20W%20%22Startup\\owned.bat"},
+        {"http://jinde.cz/x W \"C:\\a b\\owned.bat\" runme",
+         "http://jinde.cz/x%20W%20%22C:\\a%20b\\owned.bat%22%20runme"},
+    };
+    for (const auto& [path, address] : cases) {
+        monitor.files.writeFile("C:\\Zorbit2\\Data\\tpl.ini",
+                                std::string("[Main]\r\n1C=") + path + "\r\n");
+        main.ComboBox1.SetItemIndex(0);
+        main.ComboBox1Change(nullptr);
+        EXPECT_EQ(main.currentSourcePath, path);
+        EXPECT_EQ(common::splitCommandLine(std::string(kGorlan) + " " + requests().back()),
+                  (std::vector<std::string>{kGorlan, address}))
+            << path;
+    }
+}
+
+// The server list comes from a definition file too. A request on a server that is no web
+// address starts nothing and says why; the time-out then goes on to the next server.
+TEST_F(MonitorScheduler, ARequestOnAServerThatIsNoWebAddressIsRefusedAndTheNextServerTried) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ftp://a.cz/", "ftp://a.cz//online/praha.txt"},
+        {"C:\\Zorbit2\\", "C:\\Zorbit2\\/online/praha.txt"},
+        {"javascript:alert(1)//", "javascript:alert(1)///online/praha.txt"},
+    };
+    for (const auto& [refusedServer, refusedAddress] : cases) {
+        useServers({refusedServer, "http://b.cz/"});
+        monitor.shell.opened.clear();
+        monitor.shell.parameters.clear();
+        main.waitSeconds = 0;
+        main.SpeedButton1Click(nullptr);
+
+        EXPECT_TRUE(monitor.shell.opened.empty()) << refusedServer;
+        EXPECT_EQ(main.StatusBar.PanelText(2), std::string("Adresa „") + refusedAddress +
+                                                   "“ není platná adresa ke stažení, nic se "
+                                                   "nestahuje.");
+        EXPECT_TRUE(main.updatePending);
+
+        main.Timer1.SetEnabled(true);
+        ticks(31);
+        main.Timer1.SetEnabled(false);
+        EXPECT_EQ(requests(), std::vector<std::string>{"http://b.cz//online/praha.txt"})
+            << refusedServer;
+        EXPECT_EQ(main.StatusBar.PanelText(2), "Stahuji data z http://b.cz/...");
+    }
 }
 
 TEST_F(MonitorScheduler, TheOfflineSwitch) {

@@ -2,21 +2,14 @@
 // restore, close, and the station link in the status bar.
 #include <string>
 
+#include "common/downloader_address.h"
 #include "monitor/Unit1.h"
-#include "sys/http_address.h"
 
 namespace monitor {
 namespace {
 
 // The third status panel, the station text, begins after the first two.
 constexpr int kLinkPanelLeft = 220;
-
-// The link comes from a delivered record, so only a web address may reach the shell: any
-// other target could start a program or open a local file.
-bool isWebLink(const std::string& link) {
-    const std::string scheme = sys::schemeOf(link);
-    return scheme == "http" || scheme == "https";
-}
 
 }  // namespace
 
@@ -85,7 +78,12 @@ void TMain::StatusBarMouseMove(ui::TObject*, ui::TShiftState, int X, int) {
 }
 
 void TMain::StatusBarMouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftState, int X, int) {
-    if (X > kLinkPanelLeft && isWebLink(stationLink)) services_.shell.open(stationLink);
+    if (X <= kLinkPanelLeft) return;
+    // The link comes from a delivered record, so only a web address may reach the shell: any
+    // other target could start a program or open a local file. The panel shows the station,
+    // so a refused link is not told there.
+    if (const auto link = common::downloaderArgument(stationLink, common::AllowedSchemes::Web))
+        services_.shell.open(*link);
 }
 
 }  // namespace monitor

@@ -169,23 +169,26 @@ TEST_F(MonitorStartup, TheStatusBarOpensOnlyAWebLinkRightOfTheSecondPanel) {
     const struct {
         int x;
         const char* link;
-        bool opened;
+        const char* opened;  // nullptr: nothing
     } cases[] = {
-        {220, "http://127.0.0.1:8765/stanice/praha.html", false},
-        {221, "http://127.0.0.1:8765/stanice/praha.html", true},
-        {400, "HTTPS://example.cz/", true},
-        {221, "", false},
-        {221, "file:///C:/Windows/System32/calc.exe", false},
-        {221, "cmd", false},
-        {221, "C:\\Windows\\System32\\cmd.exe", false},
-        {221, "javascript:alert(1)", false},
+        {220, "http://127.0.0.1:8765/stanice/praha.html", nullptr},
+        {221, "http://127.0.0.1:8765/stanice/praha.html",
+         "http://127.0.0.1:8765/stanice/praha.html"},
+        {400, "HTTPS://example.cz/", "HTTPS://example.cz/"},
+        {221, "http://example.cz/a b\t\"c\"", "http://example.cz/a%20b%09%22c%22"},
+        {221, "", nullptr},
+        {221, "file:///C:/Windows/System32/calc.exe", nullptr},
+        {221, "cmd", nullptr},
+        {221, "C:\\Windows\\System32\\cmd.exe", nullptr},
+        {221, "javascript:alert(1)", nullptr},
+        {221, "http:///C:/Windows/System32/calc.exe", nullptr},
     };
     for (const auto& c : cases) {
         shell.opened.clear();
         main.stationLink = c.link;
         main.StatusBar.userMouseDown(ui::TMouseButton::Right, c.x, 5);
         EXPECT_EQ(shell.opened,
-                  c.opened ? std::vector<std::string>{c.link} : std::vector<std::string>{})
+                  c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{})
             << c.x << " " << c.link;
     }
 }

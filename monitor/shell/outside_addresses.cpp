@@ -1,0 +1,46 @@
+// Addresses made from outside text (the server text, the definition files' sources) reach the
+// downloader's command line or the shell only once checked: the data server, or anyone who can
+// answer for it over plain HTTP, must not be able to add words to a job or open anything but
+// a web page.
+#include <optional>
+#include <string>
+
+#include "common/downloader_address.h"
+#include "monitor/Unit1.h"
+
+namespace monitor {
+namespace {
+
+std::string refusalText(const std::string& address, const char* consequence) {
+    return "Adresa „" + address + "“ " + consequence;
+}
+
+}  // namespace
+
+bool TMain::startDownloader(const std::string& address, const std::string& jobWords) {
+    const common::AllowedSchemes allowed = server.Text().starts_with(kLocalServerPrefix)
+                                               ? common::AllowedSchemes::WebAndLocalFiles
+                                               : common::AllowedSchemes::Web;
+    const std::optional<std::string> argument = common::downloaderArgument(address, allowed);
+    if (!argument) {
+        StatusBar.SetPanelText(
+            2, refusalText(address, "není platná adresa ke stažení, nic se nestahuje."));
+        return false;
+    }
+    services_.shell.open(Gorlanpath.Text(),
+                         jobWords.empty() ? *argument : *argument + " " + jobWords);
+    return true;
+}
+
+void TMain::openWebPage(const std::string& address) {
+    const std::optional<std::string> page =
+        common::downloaderArgument(address, common::AllowedSchemes::Web);
+    if (!page) {
+        StatusBar.SetPanelText(
+            2, refusalText(address, "není platná internetová adresa, stránka se neotevře."));
+        return;
+    }
+    services_.shell.open(*page);
+}
+
+}  // namespace monitor
