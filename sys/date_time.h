@@ -26,8 +26,8 @@ struct LocalDateTime {
 constexpr LocalDateTime localDateTime(int year, int month, int day, int hour = 0, int minute = 0,
                                       int second = 0, int millisecond = 0) {
     using namespace std::chrono;
-    const sys_days date{std::chrono::year{year} / static_cast<unsigned>(month) /
-                        static_cast<unsigned>(day)};
+    const sys_days date{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                        std::chrono::day{static_cast<unsigned>(day)}};
     const auto dayOfWeek = static_cast<Weekday>(weekday{date}.c_encoding());
     return {year, month, day, hour, minute, second, millisecond, dayOfWeek};
 }
