@@ -107,6 +107,14 @@ std::string utf8ToCp1250(std::string_view utf8) {
     return out;
 }
 
+std::size_t utf8PrefixLength(std::string_view utf8, std::size_t characters) {
+    std::size_t pos = 0;
+    for (std::size_t counted = 0; counted < characters && pos < utf8.size(); ++counted) {
+        nextCodePoint(utf8, pos);
+    }
+    return pos;
+}
+
 unsigned char cp1250ToLower(unsigned char byte) {
     if (byte >= 'A' && byte <= 'Z') return static_cast<unsigned char>(byte + 0x20);
     if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<unsigned char>(byte + 0x20);

@@ -14,6 +14,11 @@ std::string cp1250ToUtf8(std::string_view cp1250);
 // Characters the code page lacks, and malformed UTF-8, become '?'.
 std::string utf8ToCp1250(std::string_view utf8);
 
+// The bytes that the first `characters` characters of a UTF-8 text take, so that a text cut
+// there keeps every letter whole. Malformed sequences count as the characters utf8ToCp1250
+// makes of them, one '?' each.
+std::size_t utf8PrefixLength(std::string_view utf8, std::size_t characters);
+
 // Folds one CP1250 byte to lower case, Czech and other Central European letters included.
 unsigned char cp1250ToLower(unsigned char byte);
 

@@ -34,6 +34,21 @@ TEST(Cp1250, WhatTheCodePageLacksBecomesAQuestionMark) {
     for (const auto& [utf8, expected] : cases) EXPECT_EQ(utf8ToCp1250(utf8), expected) << utf8;
 }
 
+TEST(Cp1250, Utf8PrefixKeepsLettersWhole) {
+    struct Case {
+        std::string_view utf8;
+        std::size_t characters;
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        {"\xE2\x82z", 1, 2},  // a cut sequence is one character, as one '?'
+        {"a\xFFz", 2, 2},     // so is a byte that begins none
+        {"žluť", 2, 3},      {"a€b", 2, 4}, {"ab", 5, 2}, {"", 3, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8PrefixLength(c.utf8, c.characters), c.bytes) << c.utf8 << " " << c.characters;
+}
+
 TEST(Cp1250, LowerCaseFoldsCzechLetters) {
     std::string folded;
     for (const char c : std::string_view("\x8ELU\x8DOU\xC8K\xDD\xD7")) {  // ŽLUŤOUČKÝ×

@@ -55,12 +55,20 @@ std::optional<KeyLine> keyLine(std::string_view line) {
     return KeyLine{normalizedName(line.substr(0, equals)), trim(line.substr(equals + 1))};
 }
 
-std::string withoutSurroundingQuotes(std::string_view value) {
+std::string_view withoutSurroundingQuotes(std::string_view value) {
     if (value.size() > 1 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
-    return std::string(value.substr(0, IniDocument::kMaxValueLength));
+    return value;
+}
+
+// Cut to the length the system's readers return, counted in characters: in a UTF-8 file a
+// letter takes several bytes and is never cut apart.
+std::string_view withinMaxLength(std::string_view value, IniDocument::Encoding encoding) {
+    if (encoding == IniDocument::Encoding::Cp1250)
+        return value.substr(0, IniDocument::kMaxValueLength);
+    return value.substr(0, utf8PrefixLength(value, IniDocument::kMaxValueLength));
 }
 
 std::string withoutLineBreaks(std::string_view text) {
@@ -122,7 +130,7 @@ std::optional<std::string> IniDocument::find(std::string_view section, std::stri
     if (!index) return std::nullopt;
     const auto value = keyLine(lines_[*index].text)->value;
     if (!value) return std::nullopt;
-    return withoutSurroundingQuotes(cutAtZero(*value));
+    return std::string(withinMaxLength(withoutSurroundingQuotes(cutAtZero(*value)), encoding_));
 }
 
 void IniDocument::insertLine(std::size_t index, std::string text) {

@@ -24,6 +24,12 @@ TEST_P(IniDocumentRead, FindsWhatTheSystemReaderFinds) {
 
 const std::string kLongValue(3000, 'x');
 
+std::string letters(std::string_view letter, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += letter;
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, IniDocumentRead,
     testing::Values(
@@ -58,7 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"utf8_byte_order_mark", "\xEF\xBB\xBF[S]\r\nk=\xC5\xBE\r\n", "S", "k",
                  "\xC5\xBE"},
         ReadCase{"long_value_cut", "[S]\r\nk=" + kLongValue + "\r\n", "S", "k",
-                 std::string(2047, 'x')}),
+                 std::string(2047, 'x')},
+        ReadCase{"utf8_value_counted_in_letters",
+                 "\xEF\xBB\xBF[S]\r\nk=" + letters("ž", 2047) + "\r\n", "S", "k",
+                 letters("ž", 2047)},
+        ReadCase{"utf8_long_value_cut_between_letters",
+                 "\xEF\xBB\xBF[S]\r\nk=a" + letters("€", 3000) + "\r\n", "S", "k",
+                 "a" + letters("€", 2046)}),
     [](const testing::TestParamInfo<ReadCase>& param) { return param.param.name; });
 
 TEST(IniDocumentWrite, UpdatesInPlaceAndKeepsEveryOtherLine) {
