@@ -21,7 +21,13 @@ std::string_view trim(std::string_view text) {
 // A zero byte ends a name or a value, as it ends the system's strings.
 std::string_view cutAtZero(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-std::string_view normalizedName(std::string_view name) { return cutAtZero(trim(name)); }
+// A name as the file spells it: trimmed, then ended by a zero byte, as the system's reader
+// stores it, so blanks before a zero byte stay part of it.
+std::string_view nameAsStored(std::string_view text) { return cutAtZero(trim(text)); }
+
+// A name as a caller asks for it: a string ends at its zero byte before the system's lookup
+// trims it. Such a name is also what a write puts in the file, so that it is found again.
+std::string_view nameAsRequested(std::string_view name) { return trim(cutAtZero(name)); }
 
 bool sameName(std::string_view a, std::string_view b, IniDocument::Encoding encoding) {
     const auto fold = [encoding](char c) {
@@ -39,7 +45,7 @@ std::optional<std::string_view> sectionName(std::string_view line) {
     if (line.empty() || line.front() != '[') return std::nullopt;
     const auto close = line.rfind(']');
     if (close == std::string_view::npos || close == 0) return std::nullopt;
-    return normalizedName(line.substr(1, close - 1));
+    return nameAsStored(line.substr(1, close - 1));
 }
 
 struct KeyLine {
@@ -51,8 +57,8 @@ std::optional<KeyLine> keyLine(std::string_view line) {
     line = trim(line);
     if (line.empty() || line.front() == ';' || sectionName(line)) return std::nullopt;
     const auto equals = line.find('=');
-    if (equals == std::string_view::npos) return KeyLine{normalizedName(line), std::nullopt};
-    return KeyLine{normalizedName(line.substr(0, equals)), trim(line.substr(equals + 1))};
+    if (equals == std::string_view::npos) return KeyLine{nameAsStored(line), std::nullopt};
+    return KeyLine{nameAsStored(line.substr(0, equals)), trim(line.substr(equals + 1))};
 }
 
 std::string_view withoutSurroundingQuotes(std::string_view value) {
@@ -102,7 +108,7 @@ IniDocument IniDocument::parse(std::string_view fileBytes) {
 }
 
 std::optional<IniDocument::Location> IniDocument::findSection(std::string_view section) const {
-    section = normalizedName(section);
+    section = nameAsRequested(section);
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = sectionName(lines_[i].text);
         if (!name || !sameName(*name, section, encoding_)) continue;
@@ -115,7 +121,7 @@ std::optional<IniDocument::Location> IniDocument::findSection(std::string_view s
 
 std::optional<std::size_t> IniDocument::findKey(const Location& location,
                                                 std::string_view key) const {
-    key = normalizedName(key);
+    key = nameAsRequested(key);
     for (std::size_t i = location.sectionHeader + 1; i < location.end; ++i) {
         const auto parsed = keyLine(lines_[i].text);
         if (parsed && sameName(parsed->name, key, encoding_)) return i;
@@ -139,7 +145,7 @@ void IniDocument::insertLine(std::size_t index, std::string text) {
 }
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string keyName = withoutLineBreaks(normalizedName(key));
+    const std::string keyName = withoutLineBreaks(nameAsRequested(key));
     const std::string entry = keyName + "=" + withoutLineBreaks(value);
 
     const auto location = findSection(section);
@@ -147,7 +153,7 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
         const bool hasContent = std::any_of(lines_.begin(), lines_.end(),
                                             [](const Line& line) { return !trim(line.text).empty(); });
         if (hasContent) insertLine(lines_.size(), "");
-        insertLine(lines_.size(), "[" + withoutLineBreaks(normalizedName(section)) + "]");
+        insertLine(lines_.size(), "[" + withoutLineBreaks(nameAsRequested(section)) + "]");
         insertLine(lines_.size(), entry);
         return;
     }

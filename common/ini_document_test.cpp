@@ -104,6 +104,16 @@ TEST(IniDocumentWrite, LineBreaksCannotAddLines) {
     EXPECT_EQ(document.find("T", "x"), std::nullopt);
 }
 
+// A name given with a zero byte ends there, and the blanks before it are not part of it.
+TEST(IniDocumentWrite, ANameEndingAtAZeroByteIsFoundAgain) {
+    const std::string section("Main\t\0old", 9);
+    const std::string key("TepInt \0old", 11);
+    auto document = IniDocument::parse("");
+    document.set(section, key, "30");
+    EXPECT_EQ(document.serialize(), "[Main]\r\nTepInt=30\r\n");
+    EXPECT_EQ(document.find(section, key), "30");
+}
+
 TEST(IniDocumentWrite, KeepsTheByteOrderMark) {
     auto document = IniDocument::parse("\xEF\xBB\xBF[S]\r\n");
     document.set("S", "k", "v");
