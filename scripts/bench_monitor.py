@@ -21,6 +21,7 @@ import statistics
 import sys
 import tempfile
 import time
+from contextlib import contextmanager
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
@@ -60,6 +61,22 @@ def install(folder: Path, build: Path, server: str) -> None:
     (folder / "zorbit2.ini").write_bytes(f"[Obecne]\r\nServer={server}\r\n".encode("cp1250"))
 
 
+@contextmanager
+def installed_monitor(build: Path, prefix: str):
+    """A scratch folder with the sample data server running from it and the monitor installed
+    against that server; yields the folder, the server and the installation folder."""
+    with tempfile.TemporaryDirectory(prefix=prefix) as work:
+        work = Path(work)
+        server = DataServer(work / "site")
+        try:
+            folder = work / "Zorbit2"
+            folder.mkdir()
+            install(folder, build, server.url(""))
+            yield work, server, folder
+        finally:
+            server.stop()
+
+
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--idle-seconds", type=int, default=60)
@@ -67,32 +84,24 @@ def main() -> None:
     parser.add_argument("--build", type=Path, default=ROOT / "build" / "win64")
     args = parser.parse_args()
 
-    with tempfile.TemporaryDirectory(prefix="zorbit-bench-") as work:
-        work = Path(work)
-        server = DataServer(work / "site")
-        folder = work / "Zorbit2"
-        folder.mkdir()
-        install(folder, args.build, server.url(""))
-        try:
-            with WineRig(args.build, work / "wine") as rig:
-                baseline = rig.start(args.build / "tools" / "empty_window" / "empty_window.exe")
-                monitor = rig.start(folder / "zorbit2.exe", cwd=folder)
-                time.sleep(SETTLE_SECONDS)
-                baseline_kb, monitor_kb = resident_kb(baseline.pid), resident_kb(monitor.pid)
+    with installed_monitor(args.build, "zorbit-bench-") as (work, _, folder):
+        with WineRig(args.build, work / "wine") as rig:
+            baseline = rig.start(args.build / "tools" / "empty_window" / "empty_window.exe")
+            monitor = rig.start(folder / "zorbit2.exe", cwd=folder)
+            time.sleep(SETTLE_SECONDS)
+            baseline_kb, monitor_kb = resident_kb(baseline.pid), resident_kb(monitor.pid)
 
-                before = cpu_seconds(monitor.pid)
-                time.sleep(args.idle_seconds)
-                idle_percent = 100 * (cpu_seconds(monitor.pid) - before) / args.idle_seconds
+            before = cpu_seconds(monitor.pid)
+            time.sleep(args.idle_seconds)
+            idle_percent = 100 * (cpu_seconds(monitor.pid) - before) / args.idle_seconds
 
-                timed = rig.run(tool(rig, "display_timer"), STATION, str(args.runs),
-                                timeout=60 + 5 * args.runs)
-                if timed.returncode != 0:
-                    sys.exit(f"display_timer failed: {timed.stderr.strip()}")
-                displays = [float(line) for line in timed.stdout.split()]
-                floors = [time_empty_program(rig, tool(rig, "empty_program"))
-                          for _ in range(args.runs)]
-        finally:
-            server.stop()
+            timed = rig.run(tool(rig, "display_timer"), STATION, str(args.runs),
+                            timeout=60 + 5 * args.runs)
+            if timed.returncode != 0:
+                sys.exit(f"display_timer failed: {timed.stderr.strip()}")
+            displays = [float(line) for line in timed.stdout.split()]
+            floors = [time_empty_program(rig, tool(rig, "empty_program"))
+                      for _ in range(args.runs)]
 
     display_ms, floor_ms = statistics.median(displays), statistics.median(floors) * 1000
     size = (args.build / "monitor" / "zorbit2.exe").stat().st_size
