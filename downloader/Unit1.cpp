@@ -39,14 +39,20 @@ void TMain::FormCreate() {
 
 void TMain::readSettingsAndWriteVersion() {
     common::IniFile ini(iniPath(".ini"), services_.files);
-    settings_.proxyHost = ini.readString(kSection, "IP", "");
-    settings_.proxyPort = ini.readInteger(kSection, "Port", 0);
-    settings_.url = ini.readString(kSection, "URL", "");
-    settings_.program = ini.readString(kSection, "Program", kDefaultProgram);
-    settings_.edit = ini.readString(kSection, "Edit", kDefaultEdit);
-    settings_.fileEndings = ini.readString(kSection, "ASCII", kDefaultFileEndings);
-    // The monitor learns the downloader's version from here, whatever the command.
-    ini.writeString(kSection, "Verze", kVersion);
+    // One read for all keys. A file that is there but cannot be read ends the start with an
+    // error: run with the defaults, a delivery would miss the monitor's window and land on
+    // the user's clipboard.
+    const common::IniValues stored = ini.read();
+    settings_.proxyHost = stored.readString(kSection, "IP", "");
+    settings_.proxyPort = stored.readInteger(kSection, "Port", 0);
+    settings_.url = stored.readString(kSection, "URL", "");
+    settings_.program = stored.readString(kSection, "Program", kDefaultProgram);
+    settings_.edit = stored.readString(kSection, "Edit", kDefaultEdit);
+    settings_.fileEndings = stored.readString(kSection, "ASCII", kDefaultFileEndings);
+    // The monitor learns the downloader's version from here, whatever the command. Written
+    // only when it differs, so that the many starts sharing the file usually leave it alone.
+    if (stored.readString(kSection, "Verze", "") != kVersion)
+        ini.writeString(kSection, "Verze", kVersion);
 }
 
 void TMain::dispatch() {

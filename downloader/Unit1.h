@@ -14,11 +14,11 @@ extern const char kVersion[];
 
 // The settings of gorlan.ini, as read at every start.
 struct Settings {
-    std::string proxyHost;  // IP
-    int proxyPort = 0;      // Port
-    std::string url;        // URL: only a switch
-    std::string program;    // caption of the monitor's window
-    std::string edit;       // resting text of its receiving control
+    std::string proxyHost;    // IP
+    int proxyPort = 0;        // Port
+    std::string url;          // URL: only a switch
+    std::string program;      // caption of the monitor's window
+    std::string edit;         // resting text of its receiving control
     std::string fileEndings;  // ASCII
 };
 
@@ -48,6 +48,7 @@ private:
     void NMHTTP1Success(const std::string& body);
     void deliverToWindow(sys::WindowId window, const std::string& document);
     void deliverToFile(const std::string& document);
+    void keepBackup(const std::string& target);
     sys::WindowId findMonitorWindow();
 
     void runFileJob();

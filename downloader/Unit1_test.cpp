@@ -70,8 +70,35 @@ TEST_F(Gorlan, EveryStartWritesItsVersionFirst) {
 TEST_F(Gorlan, UnwritableSettingsEndTheStartWithTheErrorBox) {
     files.makeReadOnly(kIni);
     run({kReadings});
-    EXPECT_EQ(boxes.shown, (std::vector<Box>{{std::string("Unable to write to ") + kIni, "Gorlan", Icon::Error}}));
+    EXPECT_EQ(
+        boxes.shown,
+        (std::vector<Box>{{std::string("Unable to write to ") + kIni, "Gorlan", Icon::Error}}));
     EXPECT_TRUE(http.requests.empty());
+}
+
+// Many downloaders start at once and share the file: the usual start must not rewrite it,
+// and one that cannot read it must not run with the defaults, whose caption finds no
+// monitor and so puts the document on the user's clipboard.
+TEST_F(Gorlan, SharedSettingsAreWrittenOnlyForANewVersionAndNeverGuessed) {
+    constexpr char kCurrent[] = "[Main]\r\nProgram=Zorbit2\r\nVerze=1.1.1.0\r\n";
+    files.writeFile(kIni, kCurrent);
+    files.lock(kIni);  // readable, not writable: any write would end in the error box
+    addMonitor();
+    http.answer(kReadings, 200, kRecord);
+
+    run({kReadings});
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(file(kIni), kCurrent);
+    EXPECT_EQ(windows.received.size(), 1u);
+
+    files.lockAgainstReading(kIni);
+    run({kReadings});
+    EXPECT_EQ(
+        boxes.shown,
+        (std::vector<Box>{{std::string("Nelze přečíst soubor ") + kIni, "Gorlan", Icon::Error}}));
+    EXPECT_EQ(http.requests.size(), 1u);
+    EXPECT_EQ(windows.received.size(), 1u);
+    EXPECT_TRUE(clipboard.text.empty());
 }
 
 TEST_F(Gorlan, WithoutParametersWarnsUnlessUrlIsSet) {
@@ -95,7 +122,8 @@ TEST_F(Gorlan, VersionAndHelpBoxes) {
     run({"ver"});
     run({"help"});
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[0], (Box{"Verze: 1.1.1.0\n8. 1. 2005", "Informace o verzi", Icon::Information}));
+    EXPECT_EQ(boxes.shown[0],
+              (Box{"Verze: 1.1.1.0\n8. 1. 2005", "Informace o verzi", Icon::Information}));
     EXPECT_EQ(boxes.shown[1].caption, "Nápověda");
     EXPECT_EQ(boxes.shown[1].icon, Icon::Information);
     EXPECT_EQ(boxes.shown[1].text,
@@ -218,8 +246,41 @@ TEST_F(Gorlan, FileOutletKeepsABackupAndJoinsUpToFiveWords) {
     EXPECT_EQ(file("My Long File Name Here.txt"), "[Main]\r\n1N=Praha\r\n");
 
     run({"http://h/tpl.ini", "W"});
-    EXPECT_EQ(boxes.shown, (std::vector<Box>{
-        {"Za parametrem W chybí jméno cílového souboru.", "Gorlan", Icon::Error}}));
+    EXPECT_EQ(boxes.shown, (std::vector<Box>{{"Za parametrem W chybí jméno cílového souboru.",
+                                              "Gorlan", Icon::Error}}));
+}
+
+// A target that cannot be replaced keeps its content, says nothing, and gains no backup
+// that would pass for an older version.
+TEST_F(Gorlan, FileOutletThatCannotWriteLeavesTheTargetAsItWas) {
+    constexpr char kTarget[] = "C:\\Zorbit2\\Data\\tpl.ini";
+    http.answer("http://h/tpl.ini", 200, "new");
+    files.writeFile(kTarget, "former");
+    files.lockAgainstReading(kTarget);
+
+    run({"http://h/tpl.ini", "W", "\\Data\\tpl.ini"});
+    files.unlock(kTarget);
+    EXPECT_EQ(file(kTarget), "former");
+    EXPECT_FALSE(files.exists("C:\\Zorbit2\\Data\\tpl.old"));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// Killed after any number of its steps, the file outlet leaves the target whole: the former
+// document or the new one.
+TEST_F(Gorlan, FileOutletStoppedAtAnyStepLeavesAWholeTarget) {
+    constexpr char kTarget[] = "C:\\Zorbit2\\Data\\tpl.ini";
+    files.writeFile(kIni, "[Main]\r\nVerze=1.1.1.0\r\n");
+    http.answer("http://h/tpl.ini", 200, "new");
+    for (int steps = 0; steps <= 2; ++steps) {
+        files.remove(kTarget);
+        files.remove("C:\\Zorbit2\\Data\\tpl.old");
+        files.writeFile(kTarget, "former");
+        files.stopChangesAfter(steps);
+        run({"http://h/tpl.ini", "W", "\\Data\\tpl.ini"});
+        files.allowChanges();
+        const std::string target = file(kTarget);
+        EXPECT_TRUE(target == "former" || target == "new") << target << " after " << steps;
+    }
 }
 
 TEST_F(Gorlan, ServerErrorsDeliverNothingAndConnectionErrorsSayWhy) {
@@ -274,10 +335,11 @@ TEST_F(Gorlan, FailedDownloadLeavesTheTargetAlone) {
     EXPECT_EQ(file("C:\\Zorbit2\\x.new.sig"), "older manifest");
     EXPECT_FALSE(files.exists("C:\\Zorbit2\\x.old"));
     EXPECT_EQ(boxes.shown,
-              (std::vector<Box>{{"Soubor „http://h/x.exe“ se nepodařilo stáhnout: server "
-                                 "odpověděl stavem 404.", "Chyba připojení", Icon::Error},
-                                {"K serveru „h:80“ se nelze připojit.", "Chyba připojení",
-                                 Icon::Error}}));
+              (std::vector<Box>{
+                  {"Soubor „http://h/x.exe“ se nepodařilo stáhnout: server "
+                   "odpověděl stavem 404.",
+                   "Chyba připojení", Icon::Error},
+                  {"K serveru „h:80“ se nelze připojit.", "Chyba připojení", Icon::Error}}));
     EXPECT_TRUE(shell.opened.empty());
 }
 
@@ -298,9 +360,9 @@ TEST_F(Gorlan, FileJobWordErrorsEndInTheGorlanBox) {
     run({"http://h/x.exe", "W", "\\x.new", "das", "pět"});
     run({"http://h/x.exe", "W"});
     EXPECT_EQ(boxes.shown,
-              (std::vector<Box>{{"„pět“ není platné celé číslo.", "Gorlan", Icon::Error},
-                                {"Za parametrem W chybí jméno cílového souboru.", "Gorlan",
-                                 Icon::Error}}));
+              (std::vector<Box>{
+                  {"„pět“ není platné celé číslo.", "Gorlan", Icon::Error},
+                  {"Za parametrem W chybí jméno cílového souboru.", "Gorlan", Icon::Error}}));
     EXPECT_TRUE(http.requests.empty());
 }
 
@@ -308,7 +370,8 @@ TEST_F(Gorlan, FileJobWordErrorsEndInTheGorlanBox) {
 
 TEST_F(Gorlan, RunmeStartsOnlyAVerifiedProgram) {
     http.answer("http://h/kelmar.exe", 200, "kelmar");
-    http.answer("http://h/kelmar.exe.sig", 200, sys::fake::SignedManifest{"kelmar.exe", "kelmar"}.text());
+    http.answer("http://h/kelmar.exe.sig", 200,
+                sys::fake::SignedManifest{"kelmar.exe", "kelmar"}.text());
     run({"http://h/kelmar.exe", "W", "\\Kelmar.exe", "runme"});
     EXPECT_EQ(shell.opened, std::vector<std::string>{"C:\\Zorbit2\\Kelmar.exe"});
     EXPECT_TRUE(boxes.shown.empty());
@@ -321,7 +384,8 @@ TEST_F(Gorlan, RunmeStartsOnlyAVerifiedProgram) {
     EXPECT_FALSE(files.exists("C:\\Zorbit2\\Kelmar.exe.sig"));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0], (Box{"Soubor „kelmar.exe“ nelze ověřit: velikost nesouhlasí.\n"
-                                   "Program nebyl spuštěn. Soubor byl smazán.", "Gorlan", Icon::Error}));
+                                   "Program nebyl spuštěn. Soubor byl smazán.",
+                                   "Gorlan", Icon::Error}));
 }
 
 TEST_F(Gorlan, RunmeAfterExtStartsTheRenamedFile) {
@@ -339,8 +403,9 @@ TEST_F(Gorlan, RunmeNeverDeletesAnOlderFileItDidNotDownload) {
     EXPECT_TRUE(shell.opened.empty());
     EXPECT_EQ(file("C:\\Zorbit2\\x.exe"), "user's own");
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Soubor „x.zip“ nelze ověřit: chybí podepsaný popis.\n"
-                                   "Program nebyl spuštěn.");
+    EXPECT_EQ(boxes.shown[0].text,
+              "Soubor „x.zip“ nelze ověřit: chybí podepsaný popis.\n"
+              "Program nebyl spuštěn.");
 }
 
 // --- replacing a program --------------------------------------------------------------------
@@ -391,7 +456,8 @@ TEST_F(GorlanReplacement, AnOlderBackupBlocksItAndLeavesTheRecord) {
     EXPECT_TRUE(shell.opened.empty());
     EXPECT_EQ(file("C:\\Zorbit2\\gorlan.err"),
               "[Main]\r\nErrorNo=0001\r\nParametry=aktpl \\zorbit2.exe\r\n"
-              "ErrorDesc=Nelze prejmenovat soubor: C:\\Zorbit2\\zorbit2.exe na C:\\Zorbit2\\zorbit2.old\r\n"
+              "ErrorDesc=Nelze prejmenovat soubor: C:\\Zorbit2\\zorbit2.exe na "
+              "C:\\Zorbit2\\zorbit2.old\r\n"
               "ErrorDT=16.12.2026 8:15:00\r\n");
 }
 
@@ -438,8 +504,9 @@ TEST_F(GorlanReplacement, AnUnverifiedNewFileIsRemovedAndNothingRenamed) {
     EXPECT_TRUE(shell.opened.empty());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].caption, "Gorlan");
-    EXPECT_EQ(boxes.shown[0].text, "Soubor „zorbit2.exe“ nelze ověřit: velikost nesouhlasí.\n"
-                                   "Program nebyl nahrazen. Soubor byl smazán.");
+    EXPECT_EQ(boxes.shown[0].text,
+              "Soubor „zorbit2.exe“ nelze ověřit: velikost nesouhlasí.\n"
+              "Program nebyl nahrazen. Soubor byl smazán.");
 }
 
 // --- proxy ----------------------------------------------------------------------------------
@@ -479,7 +546,8 @@ TEST_P(GorlanProxy, StoresTheSystemProxy) {
 INSTANTIATE_TEST_SUITE_P(
     Registry, GorlanProxy,
     testing::Values(
-        ProxyCase{"off", 0, "ignored:1", "Nastavení proběhlo úspěšně\nProxy server není používán", "", "0"},
+        ProxyCase{"off", 0, "ignored:1", "Nastavení proběhlo úspěšně\nProxy server není používán",
+                  "", "0"},
         ProxyCase{"on", 1, "myproxy:8080",
                   "Nastavení proběhlo úspěšně\nProxy server je nastaven:\nIP: myproxy\nPort: 8080",
                   "myproxy", "8080"},
@@ -489,8 +557,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProxyCase{"second_colon", 1, "myproxy:3128:x",
                   "Nastavení proběhlo úspěšně\nProxy server je nastaven:\nIP: myproxy\nPort: 3128",
                   "myproxy", "3128"},
-        ProxyCase{"on_without_address", 1, "", "Proxy server je zapnut, ale adresa není zadána", "", "0"},
-        ProxyCase{"on_without_value", 1, std::nullopt, "Proxy server je zapnut, ale adresa není zadána", "", "0"},
+        ProxyCase{"on_without_address", 1, "", "Proxy server je zapnut, ale adresa není zadána", "",
+                  "0"},
+        ProxyCase{"on_without_value", 1, std::nullopt,
+                  "Proxy server je zapnut, ale adresa není zadána", "", "0"},
         ProxyCase{"port_not_a_number", 1, "http=a:1;https=b:2", nullptr, "old", "1"},
         ProxyCase{"host_without_port", 1, "myproxy", nullptr, "old", "1"},
         ProxyCase{"enable_missing", std::nullopt, "myproxy:8080", nullptr, "old", "1"}),

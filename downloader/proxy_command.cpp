@@ -9,7 +9,8 @@
 namespace downloader {
 namespace {
 
-constexpr char kInternetSettings[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
+constexpr char kInternetSettings[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings";
 constexpr char kNoProxy[] = ":0";
 using Icon = sys::MessageBoxes::Icon;
 
@@ -37,9 +38,12 @@ void TMain::detectProxy() {
         services_.boxes.show("Proxy server je zapnut, ale adresa není zadána", "Nápověda",
                              Icon::Information);
     }
-    common::IniFile ini(iniPath(".ini"), services_.files);
-    ini.writeString("Main", "IP", common::getField(proxy, ':', 1));
-    ini.writeInteger("Main", "Port", common::toWholeNumber(common::getField(proxy, ':', 2)));
+    // Host and port go in together: a downloader starting meanwhile sees both or neither.
+    common::IniFile(iniPath(".ini"), services_.files)
+        .write(common::IniChanges()
+                   .setString("Main", "IP", common::getField(proxy, ':', 1))
+                   .setInteger("Main", "Port",
+                               common::toWholeNumber(common::getField(proxy, ':', 2))));
 }
 
 }  // namespace downloader

@@ -51,11 +51,12 @@ void TMain::replaceProgram() {
 }
 
 void TMain::writeReplacementError(const std::string& description) {
-    common::IniFile record(iniPath(".err"), services_.files);
-    record.writeString("Main", "ErrorNo", "0001");
-    record.writeString("Main", "Parametry", param(1) + " " + param(2));
-    record.writeString("Main", "ErrorDesc", "Nelze prejmenovat soubor: " + description);
-    record.writeString("Main", "ErrorDT", services_.clock.localDateTimeText());
+    common::IniFile(iniPath(".err"), services_.files)
+        .write(common::IniChanges()
+                   .setString("Main", "ErrorNo", "0001")
+                   .setString("Main", "Parametry", param(1) + " " + param(2))
+                   .setString("Main", "ErrorDesc", "Nelze prejmenovat soubor: " + description)
+                   .setString("Main", "ErrorDT", services_.clock.localDateTimeText()));
 }
 
 }  // namespace downloader

@@ -22,9 +22,10 @@ constexpr std::size_t kLargestWindowDelivery = 512 * 1024;
 }  // namespace
 
 void TMain::runTextJob() {
-    const sys::HttpProxy proxy = settings_.proxyHost.empty()
-                                     ? sys::HttpProxy::direct()
-                                     : sys::HttpProxy::named(settings_.proxyHost, settings_.proxyPort);
+    const sys::HttpProxy proxy =
+        settings_.proxyHost.empty()
+            ? sys::HttpProxy::direct()
+            : sys::HttpProxy::named(settings_.proxyHost, settings_.proxyPort);
     const sys::HttpResponse response = services_.http.get(param(1), proxy);
     // Errors of the server deliver nothing and say nothing: the monitor's time-out covers them.
     if (sys::isSuccessStatus(response.status)) NMHTTP1Success(response.body);
@@ -77,10 +78,22 @@ void TMain::deliverToFile(const std::string& document) {
     }
     const std::string target =
         common::applyTargetPathRule(name, services_.files.currentDirectory());
-    if (services_.files.exists(target)) {
-        services_.files.rename(target, common::withExtension(target, ".old"));
-    }
+    keepBackup(target);
     services_.files.writeFile(target, document);
+}
+
+// The backup is a copy rather than the former file renamed away, so that the target is never
+// missing: the monitor may read it at any moment, and a write that fails leaves it as it was.
+// An existing backup is kept, as the first one taken is the one worth going back to.
+void TMain::keepBackup(const std::string& target) {
+    const std::string backup = common::withExtension(target, ".old");
+    if (services_.files.exists(backup)) return;
+    try {
+        if (const auto former = services_.files.readFile(target))
+            services_.files.writeFile(backup, *former);
+    } catch (const common::FileReadError&) {
+        // Held by another process: the write that follows fails as well, and says nothing.
+    }
 }
 
 }  // namespace downloader

@@ -7,19 +7,21 @@
 namespace monitor {
 namespace {
 
-// The backup and the file trade names through a third, so a restore loses neither: the
+// The backup and the file trade places through a copy of the file, each step one whole
+// replace, so that the file's name always holds a complete file for the lists to be read
+// from, and each content survives under some name whenever the program is stopped: the
 // replaced definitions become the backup, and a second restore undoes the first. Without a
-// file to replace, the backup simply takes its name. Whatever step fails, each file keeps
-// its content under one of the two names.
+// file to replace, the backup simply takes its name.
 void swapWithBackup(sys::FileSystem& files, const std::string& current, const std::string& backup) {
     if (!files.exists(backup)) return;
     const std::string parked = current + ".swap";
-    const bool currentParked = files.rename(current, parked);
-    if (!files.rename(backup, current)) {
-        if (currentParked) files.rename(parked, current);
+    const auto former = files.readFile(current);
+    if (former && !files.writeFile(parked, *former)) return;
+    if (!files.replace(backup, current)) {
+        if (former) files.remove(parked);
         return;
     }
-    if (currentParked) files.rename(parked, backup);
+    if (former) files.replace(parked, backup);
 }
 
 }  // namespace

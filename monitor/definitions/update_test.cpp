@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,30 @@ TEST(DefinitionsUpdate, ARestoreTradesTheDefinitionFileWithItsBackup) {
         EXPECT_EQ(monitor.dialogTexts(),
                   (Texts{"Přejete si obnovit tpl.ini?", "Přejete si obnovit pwc.ini?"}));
         EXPECT_EQ(monitor.readingsRequests(), 0);
+    }
+}
+
+// Ended after any number of its steps, a restore leaves a whole definition file under the
+// file's name and loses neither content.
+TEST(DefinitionsUpdate, ARestoreStoppedAtAnyStepLosesNothing) {
+    constexpr char kTplOld[] = "C:\\Zorbit2\\Data\\tpl.old";
+    for (int steps = 0; steps <= 4; ++steps) {
+        ShownMonitor monitor;
+        monitor.files.writeFile(kTplPath, "nový");
+        monitor.files.writeFile(kTplOld, "starý");
+        monitor.files.stopChangesAfter(steps);
+        monitor.answer({TModalResult::Yes, TModalResult::No});
+
+        monitor.main.Nastaven1.userClick();
+        monitor.main.Button4.userClick();
+
+        const auto current = monitor.files.readFile(kTplPath);
+        ASSERT_TRUE(current == "nový" || current == "starý") << "after " << steps << " steps";
+        std::multiset<std::string> contents;
+        for (const auto& file : monitor.files.listFiles("C:\\Zorbit2\\Data\\tpl.*"))
+            contents.insert(*monitor.files.readFile("C:\\Zorbit2\\Data\\" + file.name));
+        EXPECT_TRUE(contents.contains("nový") && contents.contains("starý"))
+            << "after " << steps << " steps";
     }
 }
 

@@ -43,7 +43,8 @@ std::string TMain::settingsPath() const {
 // Each assignment may run the control's handler at once (check boxes on a real change,
 // Edit4 and Edit5 on a new text), so the order is part of the behaviour.
 void TMain::loadSettings() {
-    const common::IniFile ini(settingsPath(), services_.files);
+    // One read, so the controls get one version of the file even while it is being saved.
+    const common::IniValues ini = common::IniFile(settingsPath(), services_.files).read();
     const std::string downloader = ini.readString("ZiskDat", "Gorlan", "");
     Gorlanpath.SetText(downloader.empty() ? defaultDownloaderPath() : downloader);
     Edit6.SetText(ini.readString("ZiskDat", "Timeout", "30"));
@@ -69,28 +70,30 @@ void TMain::loadSettings() {
     ComboBox2Change(this);
 }
 
-// Written entry by entry, so a file that cannot be written stops at its first entry.
+// Saved as one change: the file has either all the new values or all the former ones, also
+// when the program is ended in the middle of the save or the file cannot be written.
 void TMain::Button2Click(ui::TObject*) {
-    common::IniFile ini(settingsPath(), services_.files);
-    ini.writeString("Main", "TepInt", Edit1.Text());
-    ini.writeString("Main", "PocInt", Edit4.Text());
-    ini.writeString("Main", "WCmInt", Edit5.Text());
-    ini.writeInteger("Main", "OnLineTep", ComboBox1.ItemIndex());
-    ini.writeInteger("Main", "PocWebCam", ComboBox2.ItemIndex());
-    ini.writeString("ZiskDat", "Gorlan", Gorlanpath.Text());
-    ini.writeString("ZiskDat", "Timeout", Edit6.Text());
-    ini.writeString("ZiskDat", "TimeoutRetry", Edit7.Text());
-    ini.writeInteger("ZiskDat", "WCObnov", storedRefreshMode(CheckBox9.State()));
-    ini.writeBool("Obecne", "Offline", CheckBox2.Checked());
-    ini.writeBool("Obecne", "SaveExit", CheckBox3.Checked());
-    ini.writeBool("Obecne", "StartTep", CheckBox4.Checked());
-    ini.writeBool("Obecne", "NeaktPWC", CheckBox6.Checked());
-    ini.writeBool("Obecne", "StartMin", CheckBox7.Checked());
-    ini.writeString("Obecne", "Server", server.Text());
-    ini.writeBool("Obecne", "CheckVer", CheckBox8.Checked());
-    ini.writeString("TinyTep", "Alpha", Edit2.Text());
-    ini.writeBool("TinyTep", "OpOver", CheckBox1.Checked());
-    ini.writeBool("TinyTep", "AOT", CheckBox5.Checked());
+    common::IniFile(settingsPath(), services_.files)
+        .write(common::IniChanges()
+                   .setString("Main", "TepInt", Edit1.Text())
+                   .setString("Main", "PocInt", Edit4.Text())
+                   .setString("Main", "WCmInt", Edit5.Text())
+                   .setInteger("Main", "OnLineTep", ComboBox1.ItemIndex())
+                   .setInteger("Main", "PocWebCam", ComboBox2.ItemIndex())
+                   .setString("ZiskDat", "Gorlan", Gorlanpath.Text())
+                   .setString("ZiskDat", "Timeout", Edit6.Text())
+                   .setString("ZiskDat", "TimeoutRetry", Edit7.Text())
+                   .setInteger("ZiskDat", "WCObnov", storedRefreshMode(CheckBox9.State()))
+                   .setBool("Obecne", "Offline", CheckBox2.Checked())
+                   .setBool("Obecne", "SaveExit", CheckBox3.Checked())
+                   .setBool("Obecne", "StartTep", CheckBox4.Checked())
+                   .setBool("Obecne", "NeaktPWC", CheckBox6.Checked())
+                   .setBool("Obecne", "StartMin", CheckBox7.Checked())
+                   .setString("Obecne", "Server", server.Text())
+                   .setBool("Obecne", "CheckVer", CheckBox8.Checked())
+                   .setString("TinyTep", "Alpha", Edit2.Text())
+                   .setBool("TinyTep", "OpOver", CheckBox1.Checked())
+                   .setBool("TinyTep", "AOT", CheckBox5.Checked()));
 }
 
 void TMain::Uloitnastaven1Click(ui::TObject* Sender) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace {
 using ui::TCheckBoxState;
 
 class MonitorSettings : public ::testing::Test, public HeadlessMonitor {
-  protected:
+protected:
     void SetUp() override { writeSampleDefinitions(files); }
 };
 
@@ -173,14 +172,26 @@ TEST_F(MonitorSettings, TheMenuAsksBeforeSaving) {
     }
 }
 
-TEST_F(MonitorSettings, AFileThatCannotBeWrittenIsReportedInTheErrorBox) {
-    files.makeReadOnly(kSettingsPath);
+// Read-only, or held by another process past the retries: the save fails whole, and the
+// file keeps every former value.
+TEST(MonitorSettingsSave, AFileThatCannotBeWrittenIsReportedAndKeptAsItWas) {
+    constexpr char kFormer[] = "[Main]\r\nTepInt=45\r\n";
+    for (const bool heldByAnotherProcess : {false, true}) {
+        HeadlessMonitor monitor;
+        monitor.files.writeFile(kSettingsPath, kFormer);
+        if (heldByAnotherProcess) {
+            monitor.files.lockAgainstReading(kSettingsPath);
+        } else {
+            monitor.files.makeReadOnly(kSettingsPath);
+        }
 
-    main.Button2.userClick();
+        monitor.main.Button2.userClick();
 
-    ASSERT_EQ(backend.dialogs.shown().size(), 1u);
-    EXPECT_EQ(backend.dialogs.shown()[0].kind, ui::headless::ShownDialog::Kind::Exception);
-    EXPECT_EQ(backend.dialogs.shown()[0].text, "Unable to write to C:\\Zorbit2\\zorbit2.ini");
+        EXPECT_EQ(monitor.errorBoxes(),
+                  std::vector<std::string>{"Unable to write to C:\\Zorbit2\\zorbit2.ini"});
+        monitor.files.unlock(kSettingsPath);
+        EXPECT_EQ(monitor.files.readFile(kSettingsPath), kFormer);
+    }
 }
 
 }  // namespace

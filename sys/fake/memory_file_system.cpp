@@ -38,11 +38,19 @@ std::string MemoryFileSystem::key(const std::string& path) {
 std::optional<std::string> MemoryFileSystem::readFile(const std::string& path) {
     const auto found = files_.find(key(path));
     if (found == files_.end()) return std::nullopt;
+    if (unreadable_.contains(key(path))) throw common::FileReadError(path);
     return found->second.bytes;
 }
 
+bool MemoryFileSystem::mayChange() {
+    if (!changesLeft_) return true;
+    if (*changesLeft_ == 0) return false;
+    --*changesLeft_;
+    return true;
+}
+
 bool MemoryFileSystem::writeFile(const std::string& path, const std::string& bytes) {
-    if (isLocked(path) || readOnly_.contains(key(path))) return false;
+    if (isLocked(path) || readOnly_.contains(key(path)) || !mayChange()) return false;
     // Writing over a file keeps the name it was created with.
     File& file = files_.try_emplace(key(path), File{path, {}, 0}).first->second;
     file.bytes = bytes;
@@ -51,16 +59,20 @@ bool MemoryFileSystem::writeFile(const std::string& path, const std::string& byt
 }
 
 bool MemoryFileSystem::rename(const std::string& from, const std::string& to) {
-    if (!exists(from) || exists(to) || isLocked(from) || isLocked(to)) return false;
+    return !exists(to) && replace(from, to);
+}
+
+bool MemoryFileSystem::replace(const std::string& from, const std::string& to) {
+    if (!exists(from) || isLocked(from) || isLocked(to) || !mayChange()) return false;
     File moved = std::move(files_.at(key(from)));
     files_.erase(key(from));
     moved.path = to;
-    files_.emplace(key(to), std::move(moved));
+    files_.insert_or_assign(key(to), std::move(moved));
     return true;
 }
 
 bool MemoryFileSystem::remove(const std::string& path) {
-    if (isLocked(path)) return false;
+    if (isLocked(path) || !exists(path) || !mayChange()) return false;
     return files_.erase(key(path)) > 0;
 }
 

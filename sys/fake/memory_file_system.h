@@ -18,6 +18,7 @@ public:
     bool writeFile(const std::string& path, const std::string& bytes) override;
     bool exists(const std::string& path) override { return files_.contains(key(path)); }
     bool rename(const std::string& from, const std::string& to) override;
+    bool replace(const std::string& from, const std::string& to) override;
     bool remove(const std::string& path) override;
     std::optional<long long> fileSize(const std::string& path) override;
     std::vector<ListedFile> listFiles(const std::string& pattern) override;
@@ -26,9 +27,22 @@ public:
 
     // A file in use by another process: it can be read, but not written, moved or removed.
     void lock(const std::string& path) { locked_.insert(key(path)); }
-    void unlock(const std::string& path) { locked_.erase(key(path)); }
+    void unlock(const std::string& path) {
+        locked_.erase(key(path));
+        unreadable_.erase(key(path));
+    }
+    // A file held by a process that shares it with nobody, for longer than a reader waits.
+    void lockAgainstReading(const std::string& path) {
+        lock(path);
+        unreadable_.insert(key(path));
+    }
     // A path that cannot be written, as in a read-only folder.
     void makeReadOnly(const std::string& path) { readOnly_.insert(key(path)); }
+
+    // The disk as a process leaves it when it is killed after that many more changes (writes,
+    // renames, replaces, removals): every later change fails and changes nothing.
+    void stopChangesAfter(int changes) { changesLeft_ = changes; }
+    void allowChanges() { changesLeft_.reset(); }
 
     std::string workingDirectory = "C:\\Zorbit2";
     std::string executable = "C:\\Zorbit2\\gorlan.exe";
@@ -45,9 +59,13 @@ private:
 
     static std::string key(const std::string& path);
     bool isLocked(const std::string& path) const { return locked_.contains(key(path)); }
+    // Counts one change against stopChangesAfter; false once none is left.
+    bool mayChange();
 
     std::map<std::string, File> files_;
     std::set<std::string> locked_;
+    std::set<std::string> unreadable_;
+    std::optional<int> changesLeft_;
     std::set<std::string> readOnly_;
 };
 

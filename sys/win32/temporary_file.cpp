@@ -34,9 +34,9 @@ void TemporaryFile::write(std::string_view bytes) {
 }
 
 void TemporaryFile::replaceTarget() {
+    if (!FlushFileBuffers(file_.get())) failWriting(targetPath_, GetLastError());
     file_.reset();
-    if (!MoveFileExW(path_.c_str(), ui::win32::wideFromUtf8(targetPath_).c_str(),
-                     MOVEFILE_REPLACE_EXISTING)) {
+    if (!moveReplacing(path_, ui::win32::wideFromUtf8(targetPath_))) {
         failWriting(targetPath_, GetLastError());
     }
     placed_ = true;

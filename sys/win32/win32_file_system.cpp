@@ -36,6 +36,10 @@ bool Win32FileSystem::rename(const std::string& from, const std::string& to) {
     return MoveFileW(wide(from).c_str(), wide(to).c_str()) != FALSE;
 }
 
+bool Win32FileSystem::replace(const std::string& from, const std::string& to) {
+    return moveReplacing(wide(from), wide(to));
+}
+
 bool Win32FileSystem::remove(const std::string& path) {
     return DeleteFileW(wide(path).c_str()) != FALSE;
 }
@@ -45,8 +49,7 @@ std::optional<std::string> Win32FileSystem::readFile(const std::string& path) {
 }
 
 bool Win32FileSystem::writeFile(const std::string& path, const std::string& bytes) {
-    const FileHandle file = createFileForWriting(wide(path));
-    return file && writeAll(file.get(), bytes);
+    return replaceWholeFile(path, bytes);
 }
 
 std::optional<long long> Win32FileSystem::fileSize(const std::string& path) {
