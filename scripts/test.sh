@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds both configurations and runs every test: the native unit
-# tests, then the system tests that run the real programs under Wine.
+# tests, a short run of every fuzz target, then the system tests that run the real programs
+# under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -9,6 +10,8 @@ bash scripts/install-deps.sh
 bash scripts/build.sh
 
 (cd build/native && ctest --output-on-failure -j "$(nproc)")
+# Each parser of outside input briefly under the fuzzer, so that a regression shows here.
+bash scripts/fuzz.sh 3
 
 # Debian's interpreter, which has Debian's pytest, whatever python3 comes first on PATH.
 env -u http_proxy -u https_proxy -u HTTP_PROXY -u HTTPS_PROXY -u no_proxy \
