@@ -11,9 +11,11 @@ import pytest
 
 from conftest import ROOT
 from command_panel import open_panel
-from monitor_window import (answer, control, controls, point_at, press,
+from boxes import answer_box
+from monitor_window import (answer, control, controls, focus_form, point_at, press,
                             readings_shown, shown_form, status_panels, texts, tooltips)
 from probe_client import message_box
+from wine_rig import windows_path
 from shell_capture import capture_browser
 
 ARTIFACTS = ROOT / "build" / "test-artifacts"
@@ -99,6 +101,25 @@ def test_settings_saved_from_the_menu_come_back_after_a_restart(rig, monitor, da
     form = rig.wait_until(restored, timeout=30, interval=0.5)
     assert form is not None, "the chosen thermometer did not come back"
     assert readings_interval_box(form)["text"] == "45"
+
+
+def test_a_save_that_meets_a_held_settings_file_reports_it_and_keeps_the_file(
+        rig, monitor, data_server, install_dir, held_files):
+    monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
+    assert readings_shown(rig) is not None, "no readings shown"
+    settings = install_dir / "zorbit2.ini"
+    before = settings.read_bytes()
+    # Held for longer than a writer waits, as an editor or a backup tool may hold it.
+    held_files(settings, seconds=60)
+
+    focus_form(rig)
+    save_from_the_menu(rig)
+
+    box = answer_box(rig, "Zorbit2", wait=30)
+    assert box is not None, "no error box"
+    assert box["text"].lower() == f"unable to write to {windows_path(settings)}".lower()
+    assert settings.read_bytes() == before
+    assert not [path.name for path in install_dir.iterdir() if path.suffix == ".tmp"]
 
 
 def test_a_click_on_the_station_text_opens_its_page_in_the_browser(rig, monitor, data_server,
