@@ -61,8 +61,8 @@ bool readOpenFile(HANDLE file, std::string& bytes) {
 // Unique among the processes and threads writing beside the same target at once.
 std::wstring temporaryBeside(const std::wstring& target) {
     static std::atomic<unsigned> counter{0};
-    return target + L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-           std::to_wstring(counter++) + L".tmp";
+    return target + ui::win32::wideFromUtf8(".~" + std::to_string(GetCurrentProcessId()) + "-" +
+                                            std::to_string(counter++) + ".tmp");
 }
 
 }  // namespace

@@ -130,3 +130,24 @@ def test_settings_held_by_another_process_are_waited_for(rig, gorlan, gorlan_ini
     assert clipboard() != b"nepockal|"
     rig.stop(holder)
     assert ini.read_bytes() == before
+
+
+def test_read_only_files_are_reported_or_skipped_and_kept(gorlan, gorlan_ini, data_server,
+                                                          install_dir):
+    # Wine reports a file without write permission as read-only, even to root.
+    ini = gorlan_ini(Verze="1.0.0.0")
+    target = install_dir / "vysledek.txt"
+    target.write_bytes(b"drive")
+    target.chmod(0o444)
+
+    gorlan.run(document_url(data_server, b"nove"), "W", "\\vysledek.txt")
+    assert target.read_bytes() == b"drive"
+    assert read_ini(ini)["Main"]["Verze"] == "1.1.1.0"
+
+    before = ini.read_bytes().replace(b"1.1.1.0", b"1.0.0.0")
+    ini.write_bytes(before)
+    ini.chmod(0o444)
+    box = gorlan.answer(gorlan.start("ver"), "Gorlan")
+    assert box is not None and box["text"].lower().startswith("unable to write to "), box
+    assert ini.read_bytes() == before
+    assert not [path.name for path in install_dir.iterdir() if path.suffix == ".tmp"]
