@@ -55,8 +55,10 @@ def thermometers(root: Path) -> list[Station]:
 
 
 def squeeze_slashes(path: str) -> str:
-    # The monitor joins a server address ending in "/" with a path starting with "/".
-    return re.sub("/+", "/", path)
+    # The monitor joins a server address ending in "/" with a path starting with "/". The
+    # downloader's HTTP library sends a backslash in a path as "/", so a source path written
+    # with one in tpl.ini is asked for with a slash.
+    return re.sub(r"[/\\]+", "/", path)
 
 
 def is_newer(offered: str, installed: str) -> bool:

@@ -164,6 +164,18 @@ def test_doubled_slashes_name_the_same_document(server, target):
     assert fetch(server.base + target.replace("/", "//")) == single
 
 
+def test_a_source_with_blanks_and_a_backslash_answers_as_the_downloader_asks_for_it(tmp_path):
+    root = tmp_path / "site"
+    shutil.copytree(dataserver.DEFAULT_ROOT, root)
+    template = root / "tpl.ini"
+    template.write_text(template.read_text(encoding="utf-8").replace(
+        "1C=/online/praha.php", "1C=/st1.txt W Startup\\owned.bat"), encoding="utf-8")
+    with running_server("--root", str(root)) as running:
+        for target in ("/st1.txt%20W%20Startup/owned.bat", "/st1.txt%20W%20Startup%5Cowned.bat"):
+            status, body = fetch(f"{running.base}{target}?t={MOMENT}")
+            assert (status, body.split(b"|")[0]) == (200, "Praha-Ruzyně".encode("cp1250")), target
+
+
 def test_the_server_also_answers_as_a_proxy(server):
     opener = urllib.request.build_opener(urllib.request.ProxyHandler({"http": server.base})).open
     status, body = fetch(f"http://zorbit.invalid//online/snezka.php?t={MOMENT}", opener)
