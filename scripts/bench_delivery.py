@@ -5,6 +5,10 @@ and end an empty console program under the same Wine in the same run; and the si
 gorlan.exe against its goal. Prints figures and asserts nothing.
 
     /usr/bin/python3 scripts/bench_delivery.py [--runs 20] [--build build/win64]
+                                               [--compare OTHER/gorlan.exe]
+
+With --compare, another build of gorlan.exe (an earlier commit's, say) is timed in the same
+runs, each delivery of one followed by one of the other, and the two medians are compared.
 
 The receiver is the stub receiver, which records a delivery in its log from inside its
 WM_SETTEXT handler; the clock is this script's monotonic clock, from just before the launch
@@ -75,6 +79,8 @@ def main() -> None:
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--build", type=Path,
                         default=Path(os.environ.get("ZORBIT_WIN_BUILD", ROOT / "build" / "win64")))
+    parser.add_argument("--compare", type=Path,
+                        help="another gorlan.exe to time against this build's, run for run")
     args = parser.parse_args()
     built_gorlan = args.build / "downloader" / "gorlan.exe"
 
@@ -85,18 +91,27 @@ def main() -> None:
         install.mkdir()
         gorlan = Path(shutil.copy2(built_gorlan, install / "gorlan.exe"))
         write_ini(install / "gorlan.ini", {"Main": {"Program": "Zorbit2"}})
+        other = None
+        if args.compare:
+            other_install = folder / "Jiny"
+            other_install.mkdir()
+            other = Path(shutil.copy2(args.compare, other_install / "gorlan.exe"))
+            write_ini(other_install / "gorlan.ini", {"Main": {"Program": "Zorbit2"}})
         server = DataServer(folder / "site")
         try:
             receiver = StubReceiver(rig, folder / "receiver.log")
             url = server.url("online/praha.php?t=1700000000")
             empty = tool(rig, "empty_program")
-            deliveries, floors = [], []
+            deliveries, floors, compared = [], [], []
             for run in range(WARM_UP_RUNS + args.runs):
                 delivery = time_delivery(rig, gorlan, url, receiver)
                 floor = time_empty_program(rig, empty)
+                other_delivery = time_delivery(rig, other, url, receiver) if other else None
                 if run >= WARM_UP_RUNS:
                     deliveries.append(delivery)
                     floors.append(floor)
+                    if other_delivery is not None:
+                        compared.append(other_delivery)
             rig.stop(receiver.process)
         finally:
             server.stop()
@@ -108,6 +123,10 @@ def main() -> None:
     print(f"launch to delivery handler, median: {delivery_ms:.1f} ms")
     print(f"launch to end of an empty program, median: {floor_ms:.1f} ms")
     print(f"ratio: {delivery_ms / floor_ms:.2f} (goal: at most 2)")
+    if compared:
+        compared_ms = statistics.median(compared) * 1000
+        print(f"launch to delivery handler with {args.compare}, median: {compared_ms:.1f} ms")
+        print(f"this build against it: {delivery_ms / compared_ms - 1:+.1%}")
     print(f"gorlan.exe: {size} bytes ({size / SIZE_GOAL:.0%} of the {SIZE_GOAL}-byte goal)")
 
 
