@@ -2,8 +2,9 @@
 # Builds the fuzz targets of fuzz/ (clang, libFuzzer with ASan and UBSan) in build/fuzz and
 # runs each for SECONDS on its seeds in fuzz/corpus/NAME/, as many at once as there are cores,
 # then prints per target how many inputs it ran and whether it found anything. New inputs go
-# to build/fuzz-corpus/NAME/ (the seeds in the tree are only read), the log and any input that
-# broke a target to build/fuzz-findings/NAME/. Exits nonzero when any target found something.
+# to build/fuzz-corpus/NAME/ (the seeds in the tree are only read); the last run's log and any
+# input that broke the target go to build/fuzz-findings/NAME/. Exits nonzero when any target
+# found something.
 #
 #   bash scripts/fuzz.sh [SECONDS_PER_TARGET]    (60 unless given)
 set -euo pipefail
