@@ -26,6 +26,10 @@ std::optional<int> parseWholeNumber(std::string_view text) {
         if (!value) return std::nullopt;
         return static_cast<int>(static_cast<std::int32_t>(*value));
     }
+    return parseDecimalWholeNumber(text);
+}
+
+std::optional<int> parseDecimalWholeNumber(std::string_view text) {
     if (text.starts_with('+')) {
         text.remove_prefix(1);
         if (text.starts_with('-')) return std::nullopt;

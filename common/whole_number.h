@@ -20,6 +20,10 @@ public:
 // 0xFFFFFFFF is -1, as the system reads it.
 std::optional<int> parseWholeNumber(std::string_view text);
 
+// Decimal with an optional sign and nothing else: the rule of numbers in delivered records,
+// which have no hexadecimal form, so that "0x10" there is no number rather than 16.
+std::optional<int> parseDecimalWholeNumber(std::string_view text);
+
 // As parseWholeNumber, for places where anything else is an error.
 int toWholeNumber(std::string_view text);
 

@@ -2,25 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 namespace common {
 namespace {
 
-TEST(WholeNumber, FollowsTheSettingsRules) {
-    const std::pair<const char*, std::optional<int>> cases[] = {
-        {"30", 30},          {"+5", 5},           {"-12", -12},        {"0", 0},
-        {"0x03", 3},         {"0X1f", 31},        {"0x0", 0},          {"0xFFFFFFFF", -1},
-        {"2147483647", 2147483647},               {"-2147483648", -2147483647 - 1},
-        {"0x", std::nullopt},                     {"0x100000000", std::nullopt},
-        {"0x-1", std::nullopt},                   {"0xg", std::nullopt},
-        {"2147483648", std::nullopt},             {"5.5", std::nullopt},
-        {"yes", std::nullopt},                    {"", std::nullopt},
-        {"+-5", std::nullopt},                    {"--5", std::nullopt},
-        {"1e3", std::nullopt},                    {"$10", std::nullopt},
-        {"12abc", std::nullopt},                  {"+", std::nullopt},
+// Settings read "0x" as hexadecimal; delivered records have decimal numbers only.
+TEST(WholeNumber, SettingsAndDeliveredRules) {
+    constexpr std::nullopt_t none = std::nullopt;
+    const std::tuple<const char*, std::optional<int>, std::optional<int>> cases[] = {
+        {"30", 30, 30},
+        {"+5", 5, 5},
+        {"-12", -12, -12},
+        {"0", 0, 0},
+        {"-0", 0, 0},
+        {"007", 7, 7},
+        {"0x03", 3, none},
+        {"0X1f", 31, none},
+        {"0x0", 0, none},
+        {"0xFFFFFFFF", -1, none},
+        {"2147483647", 2147483647, 2147483647},
+        {"-2147483648", -2147483647 - 1, -2147483647 - 1},
+        {"0x", none, none},
+        {"0x100000000", none, none},
+        {"0x-1", none, none},
+        {"-0x5", none, none},
+        {"0xg", none, none},
+        {"2147483648", none, none},
+        {"5.5", none, none},
+        {"yes", none, none},
+        {"", none, none},
+        {"+-5", none, none},
+        {"-+5", none, none},
+        {"--5", none, none},
+        {" 5", none, none},
+        {"5 ", none, none},
+        {"1e3", none, none},
+        {"$10", none, none},
+        {"12abc", none, none},
+        {"+", none, none},
+        {"-", none, none},
     };
-    for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(parseWholeNumber(text), expected) << text;
-        if (!expected) {
+    for (const auto& [text, setting, delivered] : cases) {
+        EXPECT_EQ(parseWholeNumber(text), setting) << text;
+        EXPECT_EQ(parseDecimalWholeNumber(text), delivered) << text;
+        if (!setting) {
             EXPECT_THROW(toWholeNumber(text), NotAWholeNumber) << text;
         }
     }

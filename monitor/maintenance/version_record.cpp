@@ -67,7 +67,7 @@ void TMain::startProgramDownload(int kind, const std::string& document, const st
                                  long long defaultSize) {
     const std::optional<int> size = sizeField.empty()
                                         ? std::optional<int>(static_cast<int>(defaultSize))
-                                        : common::parseWholeNumber(sizeField);
+                                        : common::parseDecimalWholeNumber(sizeField);
     // Without a size there is no moment at which the file is known to be complete, and an
     // incomplete program must not be put in place: such a download is not even started.
     if (!size || *size <= 0) {

@@ -47,7 +47,7 @@ void TMain::showReadings(const std::string& record) {
     StatusBar.SetPanelText(1, services_.clock.localDateTimeText());
 
     if (const std::string temperature = field(record, 6); !temperature.empty()) {
-        if (const std::optional<int> degrees = common::parseWholeNumber(temperature)) {
+        if (const std::optional<int> degrees = common::parseDecimalWholeNumber(temperature)) {
             const readings::TrayIconChoice icon =
                 readings::trayIconFor(*degrees, ImageList1.Count(), ImageList2.Count());
             TrayIcon1.SetIcons(icon.list == readings::TrayIconList::BelowZero ? &ImageList2

@@ -75,7 +75,8 @@ TEST_F(MonitorDelivery, TheTemperatureField) {
         {"+5", "+5°C", &main.ImageList1, 5, 4},    {"0", "0°C", &main.ImageList1, 0, 3},
         {"-1", "-1°C", &main.ImageList2, 1, 2},    {"42", "42°C", &main.ImageList1, -1, 8},
         {"-32", "-32°C", &main.ImageList2, -1, 0}, {"5.5", "-", &main.ImageList1, 10, 5},
-        {"", "10°C", &main.ImageList1, 10, 5},
+        {"", "10°C", &main.ImageList1, 10, 5},     {"0x10", "-", &main.ImageList1, 10, 5},
+        {"-0x5", "-", &main.ImageList1, 10, 5},
     };
     for (const Case& test : cases) {
         deliver("Praha|||||10");
@@ -93,10 +94,8 @@ TEST_F(MonitorDelivery, TheTemperatureField) {
 
 TEST_F(MonitorDelivery, AWindDirectionThatIsNoNumberHidesThePie) {
     const std::tuple<const char*, bool, int, int> cases[] = {
-        {"0", true, -8, 8},
-        {"SZ", false, -8, 8},
-        {"+45", true, 37, 53},
-        {"", false, 37, 53},
+        {"0", true, -8, 8},  {"SZ", false, -8, 8},    {"+45", true, 37, 53},
+        {"", false, 37, 53}, {"0x2D", false, 37, 53},
     };
     for (const auto& [direction, shown, start, end] : cases) {
         deliver(std::string("Praha|") + direction + "|4");

@@ -38,7 +38,7 @@ TrayIconChoice trayIconFor(int temperature, int fromZeroIcons, int belowZeroIcon
 
 std::optional<WindWedge> windWedge(std::string_view direction) {
     constexpr int kHalfWidth = 8;
-    const std::optional<int> degrees = common::parseWholeNumber(direction);
+    const std::optional<int> degrees = common::parseDecimalWholeNumber(direction);
     if (!degrees || *degrees < std::numeric_limits<int>::min() + kHalfWidth ||
         *degrees > std::numeric_limits<int>::max() - kHalfWidth)
         return std::nullopt;

@@ -30,7 +30,7 @@ struct TrayIconChoice {
 TrayIconChoice trayIconFor(int temperature, int fromZeroIcons, int belowZeroIcons);
 
 // The wind pie: a 16-degree wedge centred on the direction as received; nothing when the
-// direction is not a whole number, or lies so far out that the wedge's angles do not fit.
+// direction is not a decimal whole number, or lies so far out that the wedge's angles do not fit.
 struct WindWedge {
     int startAngle;
     int endAngle;

@@ -72,7 +72,8 @@ TEST(MonitorReadingsRules, WindWedgeIsCentredOnTheDirectionAsReceived) {
         {"725", WindWedge{717, 733}}, {"2147483639", WindWedge{kHighest - 16, kHighest}},
         {"2147483640", std::nullopt}, {"-2147483641", std::nullopt},
         {"5.5", std::nullopt},        {"", std::nullopt},
-        {"SZ", std::nullopt},
+        {"SZ", std::nullopt},         {"0x10", std::nullopt},
+        {"0X5A", std::nullopt},
     };
     for (const auto& [direction, wedge] : cases)
         EXPECT_EQ(windWedge(direction), wedge) << direction;
