@@ -9,9 +9,16 @@
 namespace monitor {
 namespace {
 
-// The user can clear or mistype these fields; the tick then skips what needs the number
+// The user can clear or mistype these fields; the tick then goes on without the number
 // instead of raising an error box every second.
 std::optional<int> numberIn(const ui::TEdit& edit) { return common::parseWholeNumber(edit.Text()); }
+
+// A time-out field without a number must not switch the time-outs off: an unanswered
+// request would then wait for good, and the refresh, which waits for it, stop. The last
+// number holds instead, the form's defaults until there was one.
+int numberInOrLastValid(const ui::TEdit& edit, int lastValid) {
+    return numberIn(edit).value_or(lastValid);
+}
 
 }  // namespace
 
@@ -21,13 +28,9 @@ void TMain::Timer1Timer(ui::TObject*) {
 
     if (!CheckBox2.Checked()) {
         if (updatePending) ++waitSeconds;
-        const std::optional<int> limit = numberIn(Edit7);
-        const std::optional<int> timeout = numberIn(Edit6);
-        if (limit && timeout) {
-            switchLimit = *limit;
-            timeoutSeconds = *timeout;
-            if (waitSeconds > timeoutSeconds) switchServer();
-        }
+        switchLimit = numberInOrLastValid(Edit7, switchLimit);
+        timeoutSeconds = numberInOrLastValid(Edit6, timeoutSeconds);
+        if (waitSeconds > timeoutSeconds) switchServer();
     }
 
     // Some seconds after a hover. A translucency that is no number ends this tick in the

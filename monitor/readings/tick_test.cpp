@@ -173,25 +173,46 @@ TEST_F(MonitorTick, RefreshFallsOnMultiplesOfTheIntervalUnlessARequestIsOutstand
     EXPECT_EQ(requests().size(), 3u);
 }
 
-TEST_F(MonitorTick, TimeOutFieldsThatAreNoNumbersHoldTheSwitchWithoutErrorBoxes) {
-    main.Timer1.SetEnabled(true);
-    const std::tuple<ui::TEdit*, const char*, const char*> cases[] = {
-        {&main.Edit6, "", "30"},
-        {&main.Edit6, "3x", "30"},
-        {&main.Edit7, "", "5"},
+// The user may clear or mistype the time-out while a request waits: the tick goes on with
+// the last value that was a number, the form's defaults until one was, and takes a number
+// typed later. Each step types a text and waits for the time-out after it.
+TEST_F(MonitorTick, ATimeOutThatIsNoNumberKeepsTheLastValidOne) {
+    main.Edit7.SetText("99");
+    waitForDelivery();
+    const std::tuple<const char*, int> typed[] = {
+        {"abc", 30}, {"10", 10}, {"abc", 10}, {"", 10}, {"3x", 10}, {"2", 2},
     };
-    for (const auto& [edit, bad, good] : cases) {
-        edit->SetText(bad);
-        deliver();
-        main.SpeedButton1Click(nullptr);
+    int selected = 0;
+    for (const auto& [text, timeout] : typed) {
+        main.Edit6.SetText(text);
         const std::size_t started = requests().size();
-        ticks(40);
-        EXPECT_EQ(requests().size(), started) << bad;
-        EXPECT_EQ(main.waitSeconds, 40);
-        EXPECT_EQ(main.Label6.Caption(), "40");
-        edit->SetText(good);
+        ticks(timeout);
+        EXPECT_EQ(requests().size(), started) << text;
         ticks(1);
-        EXPECT_EQ(requests().size(), started + 1) << bad;
+        selected = (selected + 1) % 3;
+        EXPECT_EQ(main.server.ItemIndex(), selected) << text;
+        EXPECT_EQ(requests().size(), started + 1) << text;
+    }
+    EXPECT_TRUE(errorBoxes().empty());
+}
+
+// Each step types a text, goes back online and counts the switches before offline again.
+TEST_F(MonitorTick, ASwitchLimitThatIsNoNumberKeepsTheLastValidOne) {
+    main.Edit6.SetText("0");  // every tick that waits times out
+    const std::tuple<const char*, int> typed[] = {
+        {"x", 5}, {"2", 2}, {"x", 2}, {"", 2}, {"1", 1},
+    };
+    for (const auto& [text, switches] : typed) {
+        main.Edit7.SetText(text);
+        main.CheckBox2.SetChecked(false);
+        main.waitSeconds = 0;
+        waitForDelivery();
+        ticks(switches);
+        EXPECT_FALSE(main.CheckBox2.Checked()) << text;
+        ticks(1);
+        EXPECT_TRUE(main.CheckBox2.Checked()) << text;
+        EXPECT_EQ(main.StatusBar.PanelText(2), kCannotDownload) << text;
+        main.Timer1.SetEnabled(false);
     }
     EXPECT_TRUE(errorBoxes().empty());
 }
@@ -227,7 +248,10 @@ TEST_F(MonitorTick, ASingleServerIsChosenAgainAndAnEmptyListKeepsTheText) {
 TEST_F(MonitorTick, TranslucencyIsRestoredTenTicksAfterTheMouseLeft) {
     main.Timer1.SetEnabled(true);
     const std::tuple<const char*, int> cases[] = {
-        {"200", 200}, {"0", 0}, {"300", 44}, {"256", 0},
+        {"200", 200},
+        {"0", 0},
+        {"300", 44},
+        {"256", 0},
     };
     for (const auto& [value, alpha] : cases) {
         main.Edit2.SetText(value);
