@@ -23,9 +23,11 @@ bool announcesDate(const std::string& date) { return !date.empty() && date != "0
 
 void TMain::handleVersionRecord() {
     const std::string record = Pocasi.Text();
-    const bool reportCurrent = tickCount > kSilentTicks;
+    // Asked at each report, not once: the questions before it are modal boxes, and the
+    // timer ticks on while one waits for its answer.
+    const auto reportCurrent = [this] { return tickCount > kSilentTicks; };
     if (field(record, 1) == "0") {
-        if (reportCurrent) inform("Používáte aktuální verzi " + field(record, 2));
+        if (reportCurrent()) inform("Používáte aktuální verzi " + field(record, 2));
         return;
     }
     if (confirmed("Na Internetu existuje novější verze programu Zorbit2. Přejete si ji "
@@ -41,7 +43,7 @@ void TMain::handleVersionRecord() {
     }
 
     if (field(record, 6) == "0") {
-        if (reportCurrent) inform("Používáte aktuální verzi Gorlan " + field(record, 7));
+        if (reportCurrent()) inform("Používáte aktuální verzi Gorlan " + field(record, 7));
     } else if (confirmed("Na Internetu existuje novější verze downloaderu dat Gorlan. Přejete si "
                          "ji stáhnout?\nVaše verze: " +
                          certifiedDownloaderVersion +

@@ -148,6 +148,33 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
     }
 }
 
+// The timer ticks on while the monitor question waits for its answer, so the start-up
+// silence may be over by the time the downloader's turn comes.
+TEST(VersionRecord, TheDownloaderIsReportedCurrentByTheTickOfItsTurn) {
+    const struct {
+        int ticksWhileAsked;
+        std::vector<TModalResult> laterAnswers;
+        Texts dialogs;
+    } cases[] = {
+        {5, {}, {"monitor?"}},
+        {6, {kOk}, {"monitor?", "Používáte aktuální verzi Gorlan 1.1.0.0"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.ticksWhileAsked << " ticks while asked");
+        MaintainedMonitor m;
+        m.main.tickCount = 5;
+        m.monitor.backend.dialogs.answerWith([&m, &test](const ui::headless::ShownDialog&) {
+            m.ticks(test.ticksWhileAsked);
+            return ui::headless::Answer{kNo, {}};
+        });
+        for (const TModalResult answer : test.laterAnswers)
+            m.monitor.backend.dialogs.answer(answer);
+        m.deliver("1|1.0.2.0|0|0||0|1.1.0.0||NewVer");
+        EXPECT_EQ(dialogsOf(m), test.dialogs);
+        EXPECT_EQ(m.main.tickCount, 5 + test.ticksWhileAsked);
+    }
+}
+
 // The server text may come from the downloaded server list: a program is fetched only from a
 // web address, and a refused download is not watched for.
 TEST(VersionRecord, AProgramOnAServerThatIsNoWebAddressIsNeitherFetchedNorWatched) {
