@@ -29,7 +29,7 @@ void requireRecordKind(std::string_view record) {
 
 void requireWindWedge(std::string_view direction) {
     const std::optional<WindWedge> wedge = windWedge(direction);
-    const std::optional<int> degrees = common::parseWholeNumber(direction);
+    const std::optional<int> degrees = common::parseDecimalWholeNumber(direction);
     if (degrees && *degrees > -1'000'000'000 && *degrees < 1'000'000'000) {
         fuzz::require(wedge.has_value(), "a whole-number direction has a wedge");
     }
