@@ -119,17 +119,26 @@ protected:
     std::vector<std::string> clicked;
 };
 
-TEST_F(Menus, AShortCutClicksItsItemOnlyWhileTheUserCouldReachIt) {
+// A hidden item's shortcut still works, as the compact window hides whole menus and keeps
+// their keys; a disabled item's, or one under a disabled item, does not.
+TEST_F(Menus, AShortCutClicksItsItemWhileItIsEnabledShownOrNot) {
     EXPECT_TRUE(menu.userShortCut({keys::F5, {}}));
-    EXPECT_FALSE(menu.userShortCut({'M', {.alt = true, .ctrl = true}}));
-    EXPECT_FALSE(menu.userShortCut({keys::F5, {.shift = true}}));
-    minimal.SetVisible(true);
     EXPECT_TRUE(menu.userShortCut({'M', {.alt = true, .ctrl = true}}));
+    EXPECT_FALSE(menu.userShortCut({keys::F5, {.shift = true}}));
+    program.SetVisible(false);
+    EXPECT_TRUE(menu.userShortCut({keys::F5, {}}));
+    program.SetVisible(true);
+    minimal.SetEnabled(false);
+    EXPECT_FALSE(menu.userShortCut({'M', {.alt = true, .ctrl = true}}));
     program.SetEnabled(false);
     EXPECT_FALSE(menu.userShortCut({keys::F5, {}}));
+    // A click needs the item in sight as well.
+    program.SetEnabled(true);
     update.userClick();
+    minimal.SetEnabled(true);
+    minimal.userClick();
 
-    EXPECT_EQ(clicked, (std::vector<std::string>{"update", "minimal"}));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"update", "minimal", "update", "update"}));
 }
 
 // A peer factory walks what a form owns, in creation order.

@@ -24,21 +24,31 @@ void TMenuItem::Add(TMenuItem& item) {
     changed(Property::Items);
 }
 
+bool TMenuItem::enabledWithParents() const {
+    for (const TMenuItem* item = this; item; item = item->parent_)
+        if (!item->enabled_) return false;
+    return true;
+}
+
 bool TMenuItem::reachable() const {
     for (const TMenuItem* item = this; item; item = item->parent_)
-        if (!item->visible_ || !item->enabled_) return false;
-    return true;
+        if (!item->visible_) return false;
+    return enabledWithParents();
 }
 
 void TMenuItem::userClick() {
     if (acceptsUserInput() && reachable() && !IsLine()) fire(OnClick, this);
 }
 
+void TMenuItem::userShortCut() {
+    if (acceptsUserInput() && enabledWithParents() && !IsLine()) fire(OnClick, this);
+}
+
 namespace {
 
 TMenuItem* findShortCut(const TMenuItem& parent, TShortCut shortCut) {
     for (TMenuItem* item : parent.Items()) {
-        if (item->ShortCut() == shortCut && item->reachable()) return item;
+        if (item->ShortCut() == shortCut && item->enabledWithParents()) return item;
         if (TMenuItem* found = findShortCut(*item, shortCut)) return found;
     }
     return nullptr;
@@ -49,7 +59,7 @@ TMenuItem* findShortCut(const TMenuItem& parent, TShortCut shortCut) {
 bool TMenu::userShortCut(TShortCut shortCut) {
     TMenuItem* item = shortCut.key == 0 ? nullptr : findShortCut(items_, shortCut);
     if (!item) return false;
-    item->userClick();
+    item->userShortCut();
     return true;
 }
 

@@ -46,8 +46,13 @@ public:
 
     // The user can reach it: it and the items above it are visible and enabled.
     bool reachable() const;
+    // Its shortcut works: it and the items above it are enabled.
+    bool enabledWithParents() const;
     // Delivered only to a reachable item.
     void userClick();
+    // Its shortcut was pressed: delivered while it and the items above it are enabled, shown
+    // or not, so that a menu hidden to save room keeps its keys.
+    void userShortCut();
 
 private:
     std::string caption_;
@@ -73,8 +78,8 @@ public:
     const TImageList* Images() const { return images_; }
     void SetImages(const TImageList* images) { images_ = images; }
 
-    // The user pressed a key combination: the first reachable item with that shortcut is
-    // clicked. False when none has it.
+    // The user pressed a key combination: the first enabled item with that shortcut, hidden
+    // or not, is clicked. False when none has it.
     bool userShortCut(TShortCut shortCut);
 
 private:

@@ -125,9 +125,9 @@ TEST_F(CompactWindow, EachSwitchGivesItsLayoutAndTheWindowStaysWhereItWas) {
     int step = 0;
     for (const auto& [action, expected] : steps) {
         SCOPED_TRACE(testing::Message() << "step " << ++step);
-        // Not by its key: the minimal window has no menu bar whose shortcuts could reach it.
+        // By its key also from the minimal size, whose menus are hidden but keep their keys.
         if (action == Compact) {
-            main.TinyZorbit1Click(&main);
+            pressF7();
         } else {
             chooseMinimalSize();
         }

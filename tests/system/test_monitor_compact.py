@@ -9,6 +9,7 @@ from monitor_window import form_window, press, shown_form
 from tray import menu_open, new_tray_icon, point_at_icon, tray_icons
 
 WS_CAPTION = 0xC00000
+WS_THICKFRAME = 0x40000
 WS_EX_TOPMOST = 0x8
 WS_EX_TOOLWINDOW = 0x80
 WS_EX_LAYERED = 0x80000
@@ -59,6 +60,7 @@ def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig,
     assert compact is not None, "no compact window"
     extended = int(compact["exstyle"], 16)
     assert extended & WS_EX_LAYERED and extended & WS_EX_TOOLWINDOW
+    assert not int(compact["style"], 16) & WS_THICKFRAME, "the tool window can be resized"
     assert extended & WS_EX_TOPMOST  # the always-on-top option is on by default
     assert readings_panel_on_top(compact)
 
@@ -83,4 +85,17 @@ def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig,
     normal = switched_form(rig, NORMAL)
     assert normal is not None, "the normal window did not come back"
     assert not int(normal["exstyle"], 16) & (WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST)
+    assert normal["bounds"][:2] == compact["bounds"][:2]
+
+    # F7 also from the minimal size, whose menus are hidden but keep their keys; the normal
+    # window comes back with its menu bar.
+    press(rig, "F7")
+    assert switched_form(rig, COMPACT, has_caption), "no compact window the second time"
+    choose_minimal_size(rig, icon)
+    assert switched_form(rig, MINIMAL, lambda form: not has_caption(form)), "no minimal window"
+    # Without a window manager, X gives a window without a frame no keyboard focus: the key
+    # goes to it straight.
+    rig.xdotool("key", "--window", form_window(rig), "F7")
+    normal = switched_form(rig, NORMAL, has_caption)
+    assert normal is not None, "F7 did not leave the minimal size"
     assert normal["bounds"][:2] == compact["bounds"][:2]

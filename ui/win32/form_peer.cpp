@@ -22,7 +22,8 @@ DWORD styleOf(TFormBorderStyle border) {
         case TFormBorderStyle::Dialog:
             return WS_POPUP | WS_CAPTION | WS_SYSMENU;
         case TFormBorderStyle::ToolWindow:
-            return WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+            // A fixed frame, like a dialog's: the tool window is laid out for one size.
+            return WS_POPUP | WS_CAPTION | WS_SYSMENU;
         case TFormBorderStyle::None:
             break;
     }
