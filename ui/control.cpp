@@ -85,7 +85,11 @@ void TControl::SetCaption(std::string caption) {
 
 void TControl::SetVisible(bool visible) {
     if (visible == visible_) return;
-    visible_ = visible;
+    setVisibleState(visible);
+    visibilityChanged();
+}
+
+void TControl::visibilityChanged() {
     changed(Property::Visible);
     realignParent();
 }

@@ -72,6 +72,10 @@ protected:
     void place(int left, int top, int width, int height, bool byCode = true);
     void realign();
     bool takesUserInput() const { return enabled_ && acceptsUserInput(); }
+    // SetVisible in two steps, for a form whose show handler must see itself visible before
+    // anything appears: the state first, then the peer and the parent's layout.
+    void setVisibleState(bool visible) { visible_ = visible; }
+    void visibilityChanged();
 
 private:
     void realignParent();

@@ -330,5 +330,26 @@ TEST(FiringRules, ThePeerHearsOfChangesByCodeOnly) {
     EXPECT_EQ(seen.changes, std::vector<Property>{Property::Text});
 }
 
+// The system paints a window the moment it appears, so the show handler must have run by
+// then, and it sees its form visible already.
+TEST(FiringRules, AFormsShowHandlerRunsBeforeItsWindowAppears) {
+    Controls c;
+    auto peer = std::make_unique<headless::RecordingPeer>();
+    peer->onChanged = [&](Property property) {
+        if (property != Property::Visible) return;
+        c.log("appears");
+        c.form.platformPaint();
+    };
+    c.form.setPeer(std::move(peer));
+    c.form.SetVisible(false);
+    c.events.clear();
+    c.form.OnShow = [&](TObject*) { c.log(c.form.Visible() ? "show, visible" : "show, hidden"); };
+    c.form.OnPaint = [&](TObject*) { c.log("paint"); };
+
+    c.form.Show();
+
+    EXPECT_EQ(c.events, (std::vector<std::string>{"show, visible", "appears", "paint"}));
+}
+
 }  // namespace
 }  // namespace ui

@@ -23,10 +23,14 @@ void TForm::SetAlphaBlendValue(unsigned char value) {
     update(alphaBlendValue_, value, Property::Window);
 }
 
+// The show handler runs before the window appears, as in the class library: the system paints
+// a window the moment it is shown, and that first paint must already see what the handler set
+// up (the stored settings, say).
 void TForm::Show() {
     if (Visible()) return;
-    SetVisible(true);
+    setVisibleState(true);
     fire(OnShow, this);
+    visibilityChanged();
 }
 
 void TForm::Close() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,9 +12,8 @@
 namespace monitor {
 namespace {
 
-
 class MonitorStartup : public ::testing::Test, public HeadlessMonitor {
-  protected:
+protected:
     void SetUp() override { writeSampleDefinitions(files); }
 };
 
@@ -110,10 +110,15 @@ TEST_F(MonitorStartup, TheDownloaderLine) {
     }
 }
 
+// The system paints the window as it appears, inside Show, as the window's peer does here.
 TEST_F(MonitorStartup, StartMinimisedActsAtTheFirstPaintOnly) {
     writeCp1250(files, kSettingsPath, "[Obecne]\r\nStartMin=1\r\n");
+    auto peer = std::make_unique<ui::headless::RecordingPeer>();
+    peer->onChanged = [this](ui::Property property) {
+        if (property == ui::Property::Visible && main.Visible()) main.platformPaint();
+    };
+    main.setPeer(std::move(peer));
     main.Show();
-    main.platformPaint();
     EXPECT_TRUE(application.Minimized());
     EXPECT_FALSE(application.TaskbarButtonVisible());
 

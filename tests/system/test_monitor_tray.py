@@ -5,6 +5,7 @@ click brings it back; and the icon comes back when the shell restarts."""
 from __future__ import annotations
 
 import re
+import time
 
 import pytest
 
@@ -123,3 +124,18 @@ def test_the_icon_comes_back_when_the_shell_restarts(rig, icon):
     assert back, "the icon did not come back"
     assert icon not in tray_icons(rig)
     assert hint_of(rig, back.pop()) == hint[0]
+
+
+def test_started_minimised_it_goes_to_the_tray_and_comes_back_from_it(rig, monitor,
+                                                                     data_server):
+    before = tray_icons(rig)
+    monitor(f"[Obecne]\nServer={data_server.url('')}\nStartMin=1\nCheckVer=0\n")
+    icon = new_tray_icon(rig, before)
+    assert icon, "the monitor put no icon in the tray"
+    # It may show for a moment; then only the tray holds it.
+    assert rig.wait_until(lambda: hidden_form(rig), timeout=15), "the window stays on screen"
+    time.sleep(2)
+    assert hidden_form(rig) and restored_form(rig) is None, "the window came back by itself"
+
+    restore_by_double_click(rig, icon)
+    assert rig.wait_until(lambda: restored_form(rig), timeout=10), "the form did not come back"
