@@ -8,11 +8,12 @@
 
 namespace common {
 
-// Carries the Czech message the user sees in the standard error box.
+// Carries the message the user sees in the standard error box: the platform's own conversion
+// error, word for word, as every program built on it reports a text that is no number.
 class NotAWholeNumber : public std::runtime_error {
 public:
     explicit NotAWholeNumber(std::string_view text)
-        : std::runtime_error("„" + std::string(text) + "“ není platné celé číslo.") {}
+        : std::runtime_error("'" + std::string(text) + "' is not a valid integer value") {}
 };
 
 // Decimal with an optional sign, or "0x"/"0X" followed by hexadecimal digits; nothing when

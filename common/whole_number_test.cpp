@@ -51,7 +51,7 @@ TEST(WholeNumber, SettingsAndDeliveredRules) {
             EXPECT_THROW(toWholeNumber(text), NotAWholeNumber) << text;
         }
     }
-    EXPECT_STREQ(NotAWholeNumber("5.5").what(), "„5.5“ není platné celé číslo.");
+    EXPECT_STREQ(NotAWholeNumber("5.5").what(), "'5.5' is not a valid integer value");
 }
 
 }  // namespace

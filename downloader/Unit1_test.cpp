@@ -361,7 +361,7 @@ TEST_F(Gorlan, FileJobWordErrorsEndInTheGorlanBox) {
     run({"http://h/x.exe", "W"});
     EXPECT_EQ(boxes.shown,
               (std::vector<Box>{
-                  {"„pět“ není platné celé číslo.", "Gorlan", Icon::Error},
+                  {"'pět' is not a valid integer value", "Gorlan", Icon::Error},
                   {"Za parametrem W chybí jméno cílového souboru.", "Gorlan", Icon::Error}}));
     EXPECT_TRUE(http.requests.empty());
 }

@@ -167,7 +167,7 @@ TEST_F(CompactWindow, ATranslucencyThatIsNoNumberLeavesACompactOpaqueWindowAndAn
     pressF7();
     EXPECT_EQ(layout(), kCompact);
     EXPECT_EQ(main.AlphaBlendValue(), 255);
-    EXPECT_EQ(monitor.errorBoxes(), std::vector<std::string>{"„x“ není platné celé číslo."});
+    EXPECT_EQ(monitor.errorBoxes(), std::vector<std::string>{"'x' is not a valid integer value"});
 }
 
 TEST_F(CompactWindow, AHoverMakesTheWindowOpaqueForTenTicksCountedFromTheLatestOne) {

@@ -276,7 +276,7 @@ TEST_F(MonitorTick, ATranslucencyThatIsNoNumberEndsThatTickInTheErrorBox) {
     ticks(1);
     EXPECT_EQ(main.AlphaBlendValue(), 123);
     EXPECT_EQ(main.Label6.Caption(), counted);  // the rest of the tick did not run
-    EXPECT_EQ(errorBoxes(), std::vector<std::string>{"„x“ není platné celé číslo."});
+    EXPECT_EQ(errorBoxes(), std::vector<std::string>{"'x' is not a valid integer value"});
 
     ticks(1);
     EXPECT_EQ(errorBoxes().size(), 1u);

@@ -48,8 +48,10 @@ TEST_F(SettingsPanel, TheRefreshIntervalComesFromTheBoxOfThePagesKind) {
         const char* text;
         unsigned interval;
     } cases[] = {
-        {true, &TMain::Edit5, "45", 45'000},   {true, &TMain::Edit4, "12", 45'000},
-        {false, &TMain::Edit4, "0", 0},        {false, &TMain::Edit5, "7", 0},
+        {true, &TMain::Edit5, "45", 45'000},
+        {true, &TMain::Edit4, "12", 45'000},
+        {false, &TMain::Edit4, "0", 0},
+        {false, &TMain::Edit5, "7", 0},
         {false, &TMain::Edit4, "500", 30'000'000},
     };
     main.Edit4.SetText("30");
@@ -63,8 +65,7 @@ TEST_F(SettingsPanel, TheRefreshIntervalComesFromTheBoxOfThePagesKind) {
 
     // A box emptied while the user retypes: the error box, and the interval as it was.
     main.Edit4.userSetText("");
-    EXPECT_EQ(monitor.backend.dialogs.shown().at(0).kind,
-              ui::headless::ShownDialog::Kind::Exception);
+    EXPECT_EQ(monitor.errorBoxes(), std::vector<std::string>{"'' is not a valid integer value"});
     EXPECT_EQ(main.Timer2.Interval(), 30'000'000u);
 }
 
