@@ -72,12 +72,9 @@ def test_replacement_puts_only_a_verified_program_in_place(gorlan, gorlan_ini, i
         assert running_programs(install_dir) == [windows_path(program).lower()]
         assert started_stub_receiver(gorlan.rig) is not None, "the new program shows no window"
     else:
-        assert_refused(box, "zorbit2.exe", answer,
-                       "Program nebyl nahrazen. Předchozí verze byla znovu spuštěna.")
+        assert_refused(box, "zorbit2.exe", answer, "Program nebyl nahrazen.")
         assert program.read_bytes() == former and names_in(install_dir) == before - gone
-        # The user's monitor, which closed itself to be replaced, runs again as it was (and
-        # may already have started its downloader).
-        assert windows_path(program).lower() in running_programs(install_dir)
+        assert running_programs(install_dir) == [], "something was started"
 
 
 @pytest.mark.parametrize("arrange,answer", CASES)
