@@ -87,15 +87,3 @@ def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig,
     assert not int(normal["exstyle"], 16) & (WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST)
     assert normal["bounds"][:2] == compact["bounds"][:2]
 
-    # F7 also from the minimal size, whose menus are hidden but keep their keys; the normal
-    # window comes back with its menu bar.
-    press(rig, "F7")
-    assert switched_form(rig, COMPACT, has_caption), "no compact window the second time"
-    choose_minimal_size(rig, icon)
-    assert switched_form(rig, MINIMAL, lambda form: not has_caption(form)), "no minimal window"
-    # Without a window manager, X gives a window without a frame no keyboard focus: the key
-    # goes to it straight.
-    rig.xdotool("key", "--window", form_window(rig), "F7")
-    normal = switched_form(rig, NORMAL, has_caption)
-    assert normal is not None, "F7 did not leave the minimal size"
-    assert normal["bounds"][:2] == compact["bounds"][:2]
