@@ -1,22 +1,17 @@
 #include "common/command_line.h"
 
 namespace common {
-namespace {
-
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-}  // namespace
 
 std::vector<std::string> splitCommandLine(std::string_view line) {
     std::vector<std::string> words;
     std::size_t pos = 0;
     while (true) {
-        while (pos < line.size() && isBlank(line[pos])) ++pos;
+        while (pos < line.size() && isCommandLineBlank(line[pos])) ++pos;
         if (pos >= line.size()) break;
         std::string word;
         bool quoted = false;
         bool sawQuote = false;
-        for (; pos < line.size() && (quoted || !isBlank(line[pos])); ++pos) {
+        for (; pos < line.size() && (quoted || !isCommandLineBlank(line[pos])); ++pos) {
             if (line[pos] == '"') {
                 quoted = !quoted;
                 sawQuote = true;

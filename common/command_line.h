@@ -12,4 +12,7 @@ namespace common {
 // quote is an ordinary character. Word 0 is the program.
 std::vector<std::string> splitCommandLine(std::string_view line);
 
+// A byte at which the splitter ends a word outside quotes: any byte up to the space.
+inline bool isCommandLineBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
 }  // namespace common

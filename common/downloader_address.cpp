@@ -1,5 +1,6 @@
 #include "common/downloader_address.h"
 
+#include "common/command_line.h"
 #include "common/cp1250.h"
 
 namespace common {
@@ -19,10 +20,7 @@ bool hasHost(std::string_view scheme, std::string_view rest) {
 }
 
 // The blanks of the downloader's command line and the quote that joins words.
-bool splitsCommandLine(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= ' ' || byte == '"';
-}
+bool splitsCommandLine(char c) { return isCommandLineBlank(c) || c == '"'; }
 
 }  // namespace
 
