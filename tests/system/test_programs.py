@@ -42,8 +42,12 @@ def test_monitor_shows_its_window_and_ends_when_closed(rig, install_dir):
     # Offline, it starts no downloader whose boxes could outlive this test.
     (install_dir / "zorbit2.ini").write_bytes(b"[Obecne]\r\nOffline=1\r\n")
     monitor = rig.start(install_dir / "zorbit2.exe", cwd=install_dir)
-    tree = window_tree(rig, "Zorbit2 [Offline]", wait=10)
-    assert tree is not None and tree["visible"]
+    # The caption is set while the form is being shown, a moment before it becomes visible.
+    def shown():
+        tree = window_tree(rig, "Zorbit2 [Offline]", wait=2)
+        return tree if tree and tree["visible"] else None
+    tree = rig.wait_until(shown, timeout=10, interval=0.3)
+    assert tree is not None
     assert tree["pid"] and tree["bounds"][2] > 451 and tree["bounds"][3] > 416
 
     window = rig.xdotool("search", "--name", "^Zorbit2 \\[Offline\\]$").split()[0]
