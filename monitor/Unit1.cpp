@@ -78,6 +78,7 @@ void TMain::wireEvents() {
     CmdL.OnKeyUp = handler(this, &TMain::CmdLKeyUp);
     Timer1.OnTimer = handler(this, &TMain::Timer1Timer);
     Timer2.OnTimer = handler(this, &TMain::Timer2Timer);
+    DefinitionsTimer.OnTimer = handler(this, &TMain::DefinitionsTimerTimer);
     SpeedButton2.OnClick = handler(this, &TMain::SpeedButton2Click);
     CppWebBrowser1.OnBeforeNavigate2 = handler(this, &TMain::CppWebBrowser1BeforeNavigate2);
     Predpoved.OnDblClick = handler(this, &TMain::PredpovedDblClick);

@@ -3,9 +3,11 @@
 // definitions/, readings/ and maintenance/.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "monitor/Unit2.h"
+#include "monitor/definitions/definitions_wait.h"
 #include "monitor/services.h"
 #include "ui/buttons.h"
 #include "ui/check_box.h"
@@ -19,8 +21,8 @@
 #include "ui/status_bar.h"
 #include "ui/timer.h"
 #include "ui/tray_icon.h"
-#include "ui/web_browser.h"
 #include "ui/up_down.h"
+#include "ui/web_browser.h"
 
 namespace monitor {
 
@@ -89,7 +91,7 @@ public:
     ui::TComboBox CmdL{this};
     ui::TGroupBox GroupBox8{this};
     ui::TButton Button4{this}, Button1{this}, Button2{this};
-    ui::TButton Button3{this};  // "Zavřít": closes the settings panel
+    ui::TButton Button3{this};                // "Zavřít": closes the settings panel
     ui::TLabel Label21{this}, Label22{this};  // the panel's shadowed heading
 
     // --- menus, tray, timers, dialogs, pictures -----------------------------------------
@@ -110,6 +112,7 @@ public:
         N2{this}, Konec2{this};
     ui::TTrayIcon TrayIcon1{this};
     ui::TTimer Timer1{this}, Timer2{this};
+    ui::TTimer DefinitionsTimer{this};  // the passes of a definitions update
     ui::TOpenDialog OpenDialog1{this};
 
     // --- shared state -------------------------------------------------------------------
@@ -144,6 +147,11 @@ public:
     int downloaderSwapTicks = 0;
     // The version check that start-up asks for, not yet made.
     bool startUpVersionCheckDue = false;
+    // The definitions update under way while DefinitionsTimer runs, and the sender its reload
+    // passes on; each definition file's last write before its download was started.
+    definitions::DefinitionsWait definitionsWait;
+    ui::TObject* definitionsWaitSender = nullptr;
+    std::map<std::string, definitions::WriteTime> definitionWritesBeforeDownload;
 
     // --- start-up, window, settings (shell/) --------------------------------------------
     void FormShow(ui::TObject* Sender);
@@ -209,8 +217,10 @@ public:
     // downloader on Yes; true when it was started.
     bool aktTpl(ui::TObject* Sender, const std::string& suffix);
     bool aktPwc(ui::TObject* Sender, const std::string& suffix);
-    // Waits for the requested files to arrive, reloads everything from them and reports.
+    // Waits for the requested files to arrive, reloads everything from them and reports;
+    // the wait runs on DefinitionsTimer, so the window stays alive meanwhile.
     void waitForDefinitions(bool tplRequested, bool pwcRequested, ui::TObject* Sender);
+    void DefinitionsTimerTimer(ui::TObject* Sender);
     void Button4Click(ui::TObject* Sender);
 
     // --- the version check and self-update (maintenance/) -------------------------------
@@ -242,6 +252,7 @@ private:
     // when the update may go on.
     const char* updateRefusal(const char* offline, const char* fromDisk) const;
     bool offerDefinitionDownload(const std::string& question, const std::string& fileName);
+    definitions::WriteTime definitionWriteTime(const std::string& fileName) const;
 
     // The downloader started on an address made from outside text, followed by the job's own
     // fixed words; false when the address was refused, which the status bar then says.

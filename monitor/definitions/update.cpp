@@ -1,20 +1,12 @@
 // Refreshing the definition files from the data server: the downloader fetches each file the
 // user accepts into Data, and the monitor watches the folder until they arrive, then reloads.
-#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "monitor/Unit1.h"
 
 namespace monitor {
-namespace {
-
-// The downloader gives no sign of finishing: a file written in the last ten days counts as
-// the one it fetched.
-constexpr std::int64_t kFreshSeconds = 10 * 24 * 60 * 60;
-constexpr int kPolls = 50;
-constexpr int kPollMilliseconds = 500;
-
-}  // namespace
 
 bool TMain::confirmed(const std::string& question) const {
     return application().MessageDlg(question, ui::TMsgDlgType::Confirmation,
@@ -64,28 +56,47 @@ bool TMain::aktPwc(ui::TObject*, const std::string& suffix) {
 
 bool TMain::offerDefinitionDownload(const std::string& question, const std::string& fileName) {
     if (!confirmed(question)) return false;
+    // Taken before the start: the downloader may be done before the wait begins.
+    definitionWritesBeforeDownload[fileName] = definitionWriteTime(fileName);
     // A text job written to a file: the downloader keeps the former file as its .old backup.
     return startDownloader(server.Text() + fileName, "W Data\\" + fileName);
 }
 
+definitions::WriteTime TMain::definitionWriteTime(const std::string& fileName) const {
+    for (const sys::ListedFile& file : services_.files.listFiles(dataPath("Data\\*.ini")))
+        if (file.name == fileName) return file.lastWriteUnixSeconds;
+    return std::nullopt;
+}
+
 void TMain::waitForDefinitions(bool tplRequested, bool pwcRequested, ui::TObject* Sender) {
-    const std::string report =
-        std::string(tplRequested ? "\ntpl.ini" : "") + (pwcRequested ? "\npwc.ini" : "");
-    if (report.empty()) return;
-    for (int poll = 0; poll < kPolls; ++poll) {
-        services_.clock.sleep(kPollMilliseconds);
-        for (const sys::ListedFile& file : services_.files.listFiles(dataPath("Data\\*.ini"))) {
-            if (file.lastWriteUnixSeconds <= services_.clock.unixSeconds() - kFreshSeconds)
-                continue;
-            if (file.name == "tpl.ini") tplRequested = false;
-            if (file.name == "pwc.ini") pwcRequested = false;
+    if (!tplRequested && !pwcRequested) return;
+    // A request made while an earlier one is still waited for joins that wait.
+    if (!DefinitionsTimer.Enabled()) definitionsWait = {};
+    for (const auto& [requested, name] :
+         {std::pair{tplRequested, "tpl.ini"}, {pwcRequested, "pwc.ini"}})
+        if (requested) {
+            // A download started elsewhere is measured from now.
+            auto before = definitionWritesBeforeDownload.extract(name);
+            definitionsWait.expect(name, before ? before.mapped() : definitionWriteTime(name));
         }
-        if (!tplRequested && !pwcRequested) {
-            FormShow(Sender);
-            break;
-        }
+    definitionsWaitSender = Sender;
+    DefinitionsTimer.SetInterval(definitions::DefinitionsWait::kPassMilliseconds);
+    DefinitionsTimer.SetEnabled(true);
+}
+
+void TMain::DefinitionsTimerTimer(ui::TObject*) {
+    definitionsWait.look(services_.files.listFiles(dataPath("Data\\*.ini")));
+    if (!definitionsWait.allArrived() && !definitionsWait.passesUsedUp()) return;
+    // Stopped first: the reload and the box below keep the message loop, and so this timer,
+    // running.
+    DefinitionsTimer.SetEnabled(false);
+    // What did arrive is put to use even when another file never came.
+    if (definitionsWait.anyArrived()) FormShow(definitionsWaitSender);
+    if (definitionsWait.allArrived()) {
+        inform(definitionsWait.report());
+    } else {
+        warn(definitionsWait.report());
     }
-    inform("Následující soubory byly zaktualizovány:" + report);
 }
 
 }  // namespace monitor

@@ -1,6 +1,6 @@
 // The definitions update and restore: the questions and what each answer starts, the
-// refusals, the wait for fresh files and the reload it ends with, and the restore that trades
-// the definition files with their backups.
+// refusals, the wait for the downloaded files with the reload and the report it ends with, and
+// the restore that trades the definition files with their backups.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -50,6 +50,8 @@ struct ShownMonitor : HeadlessMonitor {
         files.writeTime = clock.unixNow - age;
         writeCp1250(files, path.c_str(), content);
     }
+    // Passes of the wait, half a second each.
+    void passes(int count) { backend.advance(500ULL * static_cast<unsigned>(count)); }
 
 private:
     Texts jobs(bool toFile) const {
@@ -105,23 +107,23 @@ TEST(DefinitionsUpdate, BothQuestionsComeAndEachYesStartsItsDownloadAndIsReporte
     };
     for (const auto& c : cases) {
         ShownMonitor monitor;
-        // Both files arrive while the first poll sleeps.
-        monitor.clock.onSleep = [&] {
-            monitor.arrive(kTplPath, kNewTpl);
-            monitor.arrive(kPwcPath, "[Main]\r\n1N=Nové počasí\r\n");
-        };
         monitor.answer({c.tpl, c.pwc});
         if (c.report) monitor.answer({TModalResult::OK});
 
         monitor.main.Aktualizovatdata1.userClick();
+        // Both files arrive before the first pass.
+        monitor.arrive(kTplPath, kNewTpl);
+        monitor.arrive(kPwcPath, "[Main]\r\n1N=Nové počasí\r\n");
+        monitor.passes(1);
 
         Texts expected{kAskTpl, kAskPwc};
         if (c.report) expected.push_back(std::string(kReport) + c.report);
         EXPECT_EQ(monitor.dialogTexts(), expected);
         EXPECT_EQ(monitor.fileJobs(), c.jobs);
         for (const std::string& program : monitor.shell.opened) EXPECT_EQ(program, kDownloader);
-        EXPECT_EQ(monitor.clock.sleeps, std::vector<int>(c.report ? 1 : 0, 500));
         EXPECT_EQ(monitor.readingsRequests(), c.report ? 1 : 0);
+        // The window was never held up.
+        EXPECT_TRUE(monitor.clock.sleeps.empty());
     }
 }
 
@@ -169,7 +171,6 @@ TEST(DefinitionsUpdate, OnlyAWebServerIsGivenTheDownloadsAsOneEncodedAddress) {
         monitor.main.server.SetText(c.server);
         const std::string status = monitor.main.StatusBar.PanelText(2);
         monitor.answer({TModalResult::Yes, TModalResult::Yes});
-        if (!c.jobs.empty()) monitor.answer({TModalResult::OK});
 
         monitor.main.Aktualizovatdata1.userClick();
 
@@ -182,48 +183,102 @@ TEST(DefinitionsUpdate, OnlyAWebServerIsGivenTheDownloadsAsOneEncodedAddress) {
     }
 }
 
-// The wait for tpl.ini alone, with one file in Data as it stands during the first poll.
-TEST(DefinitionsUpdate, OnlyAFreshFileOfTheExactNameCounts) {
+// The wait for tpl.ini alone, with the files in Data as they stand at the first pass.
+TEST(DefinitionsUpdate, OnlyTheRequestedFileWrittenSinceItsDownloadStartedCounts) {
     const struct {
-        const char* name;
-        std::int64_t age;
+        bool existedBefore;   // tpl.ini, written a day before the request
+        const char* written;  // nullptr: the downloader writes nothing
         bool reloads;
     } cases[] = {
-        {"tpl.ini", 0, true},          {"tpl.ini", 10 * kDay - 1, true},
-        {"tpl.ini", 10 * kDay, false}, {"TPL.INI", 0, false},
-        {"pwc.ini", 0, false},         {"tpl.old", 0, false},
+        {true, "tpl.ini", true},  {false, "tpl.ini", true},  {true, nullptr, false},
+        {false, nullptr, false},  {false, "TPL.INI", false}, {true, "pwc.ini", false},
+        {true, "tpl.old", false},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.existedBefore << " " << (c.written ? c.written : "-"));
         ShownMonitor monitor;
         monitor.files.remove(kTplPath);
-        monitor.arrive(std::string("C:\\Zorbit2\\Data\\") + c.name, kNewTpl, c.age);
-        monitor.answer({TModalResult::OK});
+        if (c.existedBefore) monitor.arrive(kTplPath, "[Main]\r\n", kDay);
+        monitor.answer({TModalResult::Yes, TModalResult::OK});
+        ASSERT_TRUE(monitor.main.aktTpl(&monitor.main, ""));
+        if (c.written) monitor.arrive(std::string("C:\\Zorbit2\\Data\\") + c.written, kNewTpl);
 
         monitor.main.waitForDefinitions(true, false, &monitor.main);
+        monitor.passes(c.reloads ? 1 : 49);
+        EXPECT_EQ(monitor.dialogTexts().size(), c.reloads ? 2u : 1u);
+        monitor.passes(1);
 
-        EXPECT_EQ(monitor.clock.sleeps.size(), c.reloads ? 1u : 50u) << c.name << " " << c.age;
-        EXPECT_EQ(monitor.readingsRequests(), c.reloads ? 1 : 0) << c.name << " " << c.age;
-        // Without the reload the user is told all the same.
-        EXPECT_EQ(monitor.dialogTexts(), Texts{std::string(kReport) + "\ntpl.ini"});
+        EXPECT_EQ(monitor.readingsRequests(), c.reloads ? 1 : 0);
+        const std::string report = c.reloads
+                                       ? std::string(kReport) + "\ntpl.ini"
+                                       : "Následující soubory se nepodařilo stáhnout:\ntpl.ini";
+        EXPECT_EQ(monitor.dialogTexts(), (Texts{kAskTpl, report}));
+        EXPECT_EQ(monitor.backend.dialogs.shown().back().type,
+                  c.reloads ? ui::TMsgDlgType::Information : ui::TMsgDlgType::Warning);
     }
 }
 
-TEST(DefinitionsUpdate, TheReloadComesOnceOnThePollThatFindsTheLastRequestedFile) {
+TEST(DefinitionsUpdate, TheReloadComesOnceOnThePassThatFindsTheLastRequestedFile) {
     ShownMonitor monitor;
     monitor.clock.dateTimeText = "16.12.2026 8:15:02";
-    monitor.clock.onSleep = [&] {
-        if (monitor.clock.sleeps.size() == 2) monitor.arrive(kPwcPath, "[Main]\r\n1N=Čechy\r\n");
-        if (monitor.clock.sleeps.size() == 4) monitor.arrive(kTplPath, kNewTpl);
-    };
     monitor.answer({TModalResult::OK});
 
     monitor.main.waitForDefinitions(true, true, &monitor.main);
+    monitor.passes(1);
+    monitor.arrive(kPwcPath, "[Main]\r\n1N=Čechy\r\n");
+    monitor.passes(2);
+    monitor.arrive(kTplPath, kNewTpl);
+    EXPECT_EQ(monitor.readingsRequests(), 0);
+    monitor.passes(1);
+    monitor.passes(20);
 
-    EXPECT_EQ(monitor.clock.sleeps, std::vector<int>(4, 500));
     EXPECT_EQ(monitor.readingsRequests(), 1);
     EXPECT_EQ(monitor.main.ComboBox1.Items(), Texts{"Nová stanice"});
     EXPECT_EQ(monitor.main.ComboBox2.Items(), Texts{"Čechy"});
     EXPECT_EQ(monitor.main.Label15.Caption(), "16.12.2026 8:15:02");
+    EXPECT_EQ(monitor.dialogTexts(), Texts{std::string(kReport) + "\ntpl.ini\npwc.ini"});
+}
+
+// A file that never came is named as such; the one that came is put to use all the same.
+TEST(DefinitionsUpdate, AFileThatNeverCameIsReportedAndTheOneThatCameIsLoaded) {
+    ShownMonitor monitor;
+    monitor.answer({TModalResult::OK});
+
+    monitor.main.waitForDefinitions(true, true, &monitor.main);
+    monitor.arrive(kTplPath, kNewTpl);
+    monitor.passes(49);
+    EXPECT_EQ(monitor.readingsRequests(), 0);
+    monitor.passes(1);
+
+    EXPECT_EQ(monitor.readingsRequests(), 1);
+    EXPECT_EQ(monitor.main.ComboBox1.Items(), Texts{"Nová stanice"});
+    EXPECT_EQ(monitor.dialogTexts(),
+              Texts{std::string(kReport) +
+                    "\ntpl.ini\n\nNásledující soubory se nepodařilo stáhnout:\npwc.ini"});
+    EXPECT_EQ(monitor.backend.dialogs.shown().back().type, ui::TMsgDlgType::Warning);
+}
+
+// While the files are awaited the window lives on: the tick counts and a second request joins
+// the wait, which then ends with one reload and one report.
+TEST(DefinitionsUpdate, TheWaitKeepsTheWindowRunningAndTakesInALaterRequest) {
+    ShownMonitor monitor;
+    monitor.main.Edit6.SetText("600");  // the pending readings request never times out here
+    monitor.answer({TModalResult::OK});
+
+    monitor.main.waitForDefinitions(true, false, &monitor.main);
+    const std::string counted = monitor.main.Label6.Caption();
+    monitor.ticks(20);
+    EXPECT_NE(monitor.main.Label6.Caption(), counted);
+    monitor.main.waitForDefinitions(false, true, &monitor.main);
+    monitor.ticks(20);  // beyond the first request's 50 passes
+    EXPECT_TRUE(monitor.dialogTexts().empty());
+    monitor.arrive(kTplPath, kNewTpl);
+    monitor.arrive(kPwcPath, "[Main]\r\n1N=Čechy\r\n");
+    monitor.passes(1);
+
+    EXPECT_EQ(monitor.readingsRequests(), 1);
+    EXPECT_EQ(monitor.dialogTexts(), Texts{std::string(kReport) + "\ntpl.ini\npwc.ini"});
+    EXPECT_TRUE(monitor.clock.sleeps.empty());
 }
 
 TEST(DefinitionsUpdate, ARestoreTradesTheDefinitionFileWithItsBackup) {

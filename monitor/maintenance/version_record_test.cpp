@@ -89,7 +89,7 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
         {"1|1.0.2.0|19.12.2026|20.12.2026||0|||NewVer",
          3,
          {kNo, kYes, kNo, kOk},
-         {"monitor?", "tpl?", "pwc?", "Následující soubory byly zaktualizovány:\ntpl.ini"},
+         {"monitor?", "tpl?", "pwc?", "Následující soubory se nepodařilo stáhnout:\ntpl.ini"},
          {kTplJob},
          0,
          0},
@@ -97,7 +97,7 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
          3,
          {kNo, kYes, kYes, kYes, kOk},
          {"monitor?", "downloader?", "tpl?", "pwc?",
-          "Následující soubory byly zaktualizovány:\ntpl.ini\npwc.ini"},
+          "Následující soubory se nepodařilo stáhnout:\ntpl.ini\npwc.ini"},
          {kDownloaderJob, kTplJob, kPwcJob},
          2,
          300000},
@@ -136,6 +136,7 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
         m.main.tickCount = test.tick;
         for (const TModalResult answer : test.answers) m.monitor.backend.dialogs.answer(answer);
         m.deliver(test.record);
+        m.ticks(25);  // the whole wait for definition files, which never come here
         EXPECT_EQ(dialogsOf(m), test.dialogs);
         EXPECT_EQ(m.downloaderStarts(), test.downloads);
         EXPECT_EQ(m.main.updateDownloadKind, test.kind);

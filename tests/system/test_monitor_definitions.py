@@ -10,7 +10,7 @@ import time
 import urllib.request
 
 from command_panel import open_panel
-from monitor_window import answer, control, point_at, press, shown_form, walk
+from monitor_window import answer, control, point_at, press, shown_form, status_panels, walk
 from probe_client import message_box
 
 MONTH_AGO = time.time() - 30 * 24 * 60 * 60
@@ -77,3 +77,38 @@ def test_the_source_data_are_refreshed_from_the_server_and_restored(rig, monitor
     monitor(None)
     assert rig.wait_until(lambda: first_items(rig), timeout=20) == {
         "Praha-Ruzyně", "Předpověď pro Čechy"}
+
+
+def test_a_file_the_server_does_not_have_is_reported_as_not_fetched(rig, monitor, data_server,
+                                                                    install_dir):
+    data = install_dir / "Data"
+    for name in ("tpl.ini", "pwc.ini"):
+        os.utime(data / name, (MONTH_AGO, MONTH_AGO))
+    served = publish_renamed(data_server, "tpl.ini", "1N=Praha-Ruzyně", "1N=Praha-Libuš")
+    (data_server.root / "pwc.ini").unlink()
+    former_pwc = (data / "pwc.ini").read_bytes()
+    monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\nStartTep=0\n")
+    assert shown_form(rig) is not None
+    press(rig, "F10", "Down", "Down", "Return")
+    answer(rig, "Ano", TPL_QUESTION)
+    answer(rig, "Ano", PWC_QUESTION)
+
+    # The wait takes some 25 seconds; meanwhile the window goes on: its clock keeps ticking.
+    clocks = set()
+    deadline = time.monotonic() + 40
+    while (len(clocks) < 3 and time.monotonic() < deadline
+           and message_box(rig, "Varování", wait=0) is None):
+        clocks.add(status_panels(shown_form(rig, wait=2))[0])
+        clocks.discard("")
+        time.sleep(1)
+    assert len(clocks) >= 3, f"the window stood still while waiting: {clocks}"
+
+    report = message_box(rig, "Varování", press="OK", wait=40)
+    assert report is not None, "no report"
+    assert report["text"].replace("\r\n", "\n") == (
+        "Následující soubory byly zaktualizovány:\ntpl.ini\n\n"
+        "Následující soubory se nepodařilo stáhnout:\npwc.ini")
+    assert (data / "tpl.ini").read_bytes() == served
+    assert (data / "pwc.ini").read_bytes() == former_pwc
+    # What did arrive is in use.
+    assert rig.wait_until(lambda: "Praha-Libuš" in (first_items(rig) or ()), timeout=10)
