@@ -58,6 +58,9 @@ private:
     void detectProxy();
 
     void replaceProgram();
+    void refuseLockedReplacement(const std::string& path, const std::string& failedRename);
+    // The sentence the refusal's box adds when the program was there to be started.
+    std::string restartFormerProgram(const std::string& path);
     void writeReplacementError(const std::string& description);
 
     // Tells the user why a file failed verification; `remove` deletes it and its manifest.

@@ -410,6 +410,11 @@ TEST_F(Gorlan, RunmeNeverDeletesAnOlderFileItDidNotDownload) {
 
 // --- replacing a program --------------------------------------------------------------------
 
+constexpr char kProgram[] = "C:\\Zorbit2\\zorbit2.exe";
+constexpr char kOld[] = "C:\\Zorbit2\\zorbit2.old";
+constexpr char kNew[] = "C:\\Zorbit2\\zorbit2.new";
+constexpr char kNewManifest[] = "C:\\Zorbit2\\zorbit2.new.sig";
+
 class GorlanReplacement : public Gorlan {
 protected:
     void SetUp() override {
@@ -420,11 +425,6 @@ protected:
     std::string errorRecord(const char* key) {
         return common::IniFile("C:\\Zorbit2\\gorlan.err", files).readString("Main", key, "<none>");
     }
-
-    static constexpr char kProgram[] = "C:\\Zorbit2\\zorbit2.exe";
-    static constexpr char kOld[] = "C:\\Zorbit2\\zorbit2.old";
-    static constexpr char kNew[] = "C:\\Zorbit2\\zorbit2.new";
-    static constexpr char kNewManifest[] = "C:\\Zorbit2\\zorbit2.new.sig";
 };
 
 TEST_F(GorlanReplacement, SwapsAndStartsAfterTheWait) {
@@ -453,7 +453,6 @@ TEST_F(GorlanReplacement, AnOlderBackupBlocksItAndLeavesTheRecord) {
     EXPECT_EQ(file(kProgram), "former");
     EXPECT_EQ(file(kOld), "older still");
     EXPECT_EQ(file(kNew), "fresh");
-    EXPECT_TRUE(shell.opened.empty());
     EXPECT_EQ(file("C:\\Zorbit2\\gorlan.err"),
               "[Main]\r\nErrorNo=0001\r\nParametry=aktpl \\zorbit2.exe\r\n"
               "ErrorDesc=Nelze prejmenovat soubor: C:\\Zorbit2\\zorbit2.exe na "
@@ -501,13 +500,102 @@ TEST_F(GorlanReplacement, AnUnverifiedNewFileIsRemovedAndNothingRenamed) {
     EXPECT_FALSE(files.exists(kNew));
     EXPECT_FALSE(files.exists(kNewManifest));
     EXPECT_FALSE(files.exists(kOld));
-    EXPECT_TRUE(shell.opened.empty());
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].caption, "Gorlan");
-    EXPECT_EQ(boxes.shown[0].text,
-              "Soubor „zorbit2.exe“ nelze ověřit: velikost nesouhlasí.\n"
-              "Program nebyl nahrazen. Soubor byl smazán.");
 }
+
+// The monitor closed itself to be replaced: whatever stops the replacement, the former
+// program is started again if it is there, and the box says whether it was.
+struct RefusalCase {
+    const char* name;
+    void (*arrange)(sys::fake::MemoryFileSystem& files, sys::fake::FakeClock& clock);
+    const char* boxText;
+    bool formerStarted;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class GorlanReplacementRefusal : public GorlanReplacement,
+                                 public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(GorlanReplacementRefusal, StartsTheFormerProgramAgainWhenItIsThere) {
+    const RefusalCase& c = GetParam();
+    c.arrange(files, clock);
+    run({"aktpl", "\\zorbit2.exe"});
+
+    if (c.formerStarted) {
+        EXPECT_EQ(shell.opened, std::vector<std::string>{kProgram});
+        EXPECT_EQ(shell.parameters, std::vector<std::string>{""});
+        EXPECT_EQ(file(kProgram), "former");
+    } else {
+        EXPECT_TRUE(shell.opened.empty());
+    }
+    EXPECT_EQ(boxes.shown, (std::vector<Box>{{c.boxText, "Gorlan", Icon::Error}}));
+}
+
+void tamperWithTheNewFile(sys::fake::MemoryFileSystem& files, sys::fake::FakeClock&) {
+    files.writeFile(kNew, "tampered");
+}
+void keepAnOlderBackup(sys::fake::MemoryFileSystem& files, sys::fake::FakeClock&) {
+    files.writeFile(kOld, "older still");
+}
+void holdTheProgram(sys::fake::MemoryFileSystem& files, sys::fake::FakeClock&) {
+    files.lock(kProgram);
+}
+void holdTheNewFile(sys::fake::MemoryFileSystem& files, sys::fake::FakeClock&) { files.lock(kNew); }
+void removeTheProgram(sys::fake::MemoryFileSystem& files) { files.remove(kProgram); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, GorlanReplacementRefusal,
+    testing::Values(
+        RefusalCase{"unverified", tamperWithTheNewFile,
+                    "Soubor „zorbit2.exe“ nelze ověřit: velikost nesouhlasí.\n"
+                    "Program nebyl nahrazen. Předchozí verze byla znovu spuštěna. "
+                    "Soubor byl smazán.",
+                    true},
+        RefusalCase{
+            "older_backup", keepAnOlderBackup,
+            "Nelze přejmenovat soubor C:\\Zorbit2\\zorbit2.exe na C:\\Zorbit2\\zorbit2.old.\n"
+            "Program nebyl nahrazen. Předchozí verze byla znovu spuštěna.",
+            true},
+        RefusalCase{
+            "program_held", holdTheProgram,
+            "Nelze přejmenovat soubor C:\\Zorbit2\\zorbit2.exe na C:\\Zorbit2\\zorbit2.old.\n"
+            "Program nebyl nahrazen. Předchozí verze byla znovu spuštěna.",
+            true},
+        RefusalCase{
+            "new_file_held", holdTheNewFile,
+            "Nelze přejmenovat soubor C:\\Zorbit2\\zorbit2.new na C:\\Zorbit2\\zorbit2.exe.\n"
+            "Program nebyl nahrazen. Předchozí verze byla znovu spuštěna.",
+            true},
+        RefusalCase{"unverified_without_program",
+                    [](sys::fake::MemoryFileSystem& files, sys::fake::FakeClock& clock) {
+                        removeTheProgram(files);
+                        tamperWithTheNewFile(files, clock);
+                    },
+                    "Soubor „zorbit2.exe“ nelze ověřit: velikost nesouhlasí.\n"
+                    "Program nebyl nahrazen. Soubor byl smazán.",
+                    false},
+        RefusalCase{
+            "new_file_held_without_program",
+            [](sys::fake::MemoryFileSystem& files, sys::fake::FakeClock& clock) {
+                removeTheProgram(files);
+                holdTheNewFile(files, clock);
+            },
+            "Nelze přejmenovat soubor C:\\Zorbit2\\zorbit2.exe na C:\\Zorbit2\\zorbit2.old.\n"
+            "Program nebyl nahrazen.",
+            false},
+        // Moved aside, the program cannot take its name back once its backup is held.
+        RefusalCase{
+            "program_stuck_as_backup",
+            [](sys::fake::MemoryFileSystem& files, sys::fake::FakeClock& clock) {
+                holdTheNewFile(files, clock);
+                clock.onSleep = [&files] {
+                    if (files.exists(kOld)) files.lock(kOld);
+                };
+            },
+            "Nelze přejmenovat soubor C:\\Zorbit2\\zorbit2.new na C:\\Zorbit2\\zorbit2.exe.\n"
+            "Program nebyl nahrazen.",
+            false}),
+    [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.name; });
 
 // --- proxy ----------------------------------------------------------------------------------
 

@@ -9,9 +9,12 @@
 namespace downloader {
 namespace {
 
+using Icon = sys::MessageBoxes::Icon;
+
 constexpr int kStartDelayMs = 1000;  // the monitor closes itself right after starting us
 constexpr int kAttempts = 12;
 constexpr int kAttemptPauseMs = 300;
+constexpr char kNotReplaced[] = "Program nebyl nahrazen.";
 
 }  // namespace
 
@@ -25,7 +28,8 @@ void TMain::replaceProgram() {
     const sys::VerificationResult verification = sys::verifyUpdate(
         files, services_.crypto, newName, newName + sys::kManifestSuffix, common::fileNameOf(path));
     if (!verification.verified) {
-        refuseUnverified(newName, verification.message, "Program nebyl nahrazen.", true);
+        refuseUnverified(newName, verification.message, kNotReplaced + restartFormerProgram(path),
+                         true);
         return;
     }
 
@@ -42,12 +46,25 @@ void TMain::replaceProgram() {
             return;
         }
     }
-    if (movedAside) {
-        files.rename(oldName, path);
-        writeReplacementError(newName + " na " + path);
-    } else {
-        writeReplacementError(path + " na " + oldName);
-    }
+    if (movedAside) files.rename(oldName, path);
+    refuseLockedReplacement(path, movedAside ? newName + " na " + path : path + " na " + oldName);
+}
+
+// The error record is only a file left behind, and the user saw the monitor close for an
+// update: the box is what tells them that it did not happen, and why.
+void TMain::refuseLockedReplacement(const std::string& path, const std::string& failedRename) {
+    writeReplacementError(failedRename);
+    services_.boxes.show("Nelze přejmenovat soubor " + failedRename + ".\n" + kNotReplaced +
+                             restartFormerProgram(path),
+                         "Gorlan", Icon::Error);
+}
+
+// The monitor closed itself to be replaced, so a refused replacement would leave the user
+// with none running. It is started before the box, so that it does not wait for the answer.
+std::string TMain::restartFormerProgram(const std::string& path) {
+    if (!services_.files.exists(path)) return "";
+    services_.shell.open(path);
+    return " Předchozí verze byla znovu spuštěna.";
 }
 
 void TMain::writeReplacementError(const std::string& description) {

@@ -1,5 +1,6 @@
 """Program replacement ("aktpl"): the new program takes the old one's name and starts, or,
-while the files stay locked, everything stays as it was and an error record says why."""
+while the files stay locked or the new program fails its check, everything stays as it was,
+a box says why and the former program, which closed itself for the update, runs again."""
 
 from __future__ import annotations
 
@@ -8,12 +9,15 @@ import re
 import pytest
 
 from ini_text import read_ini
-from probe_client import window_tree
+from monitor_window import shown_form
 from tool_clients import started_stub_receiver, tool
+from verification_cases import refusal
+from verification_cases import sign as sign_with_key
 from wine_rig import windows_path
 
 # The system's short date and long time; the time is left out at midnight.
 DATE_TIME = r"\d{1,2}\.\s?\d{1,2}\.\s?\d{4}( \d{1,2}:\d{2}(:\d{2})?)?"
+RESTARTED = "Program nebyl nahrazen. Předchozí verze byla znovu spuštěna."
 
 
 @pytest.fixture
@@ -25,6 +29,14 @@ def update(rig, install_dir, gorlan_ini, sign) -> tuple[bytes, bytes]:
     (install_dir / "zorbit2.new").write_bytes(new)
     sign(install_dir / "zorbit2.new", "zorbit2.exe")
     return (install_dir / "zorbit2.exe").read_bytes(), new
+
+
+@pytest.fixture
+def monitor_settings(install_dir, data_server):
+    """Settings that let the former monitor, once started again, show readings under its own
+    caption: with no server it would soon go offline and change it."""
+    (install_dir / "zorbit2.ini").write_bytes(
+        f"[Obecne]\r\nServer={data_server.url('')}\r\n".encode("cp1250"))
 
 
 def program_files(install_dir):
@@ -56,7 +68,8 @@ def test_new_program_takes_the_name_and_starts(gorlan, install_dir, tmp_path, up
 
 
 @pytest.mark.parametrize("obstacle", ["older backup", "program held", "new file held"])
-def test_locked_files_end_in_an_error_record(gorlan, install_dir, update, held_files, obstacle):
+def test_locked_files_end_in_an_error_record(gorlan, install_dir, update, held_files,
+                                             monitor_settings, obstacle):
     old, new = update
     program, new_file, backup = program_files(install_dir)
     if obstacle == "older backup":
@@ -67,8 +80,10 @@ def test_locked_files_end_in_an_error_record(gorlan, install_dir, update, held_f
         # Readable for the signature check, but it cannot take the program's name.
         held_files(new_file, share_read=True)
 
-    gorlan.run("aktpl", "\\zorbit2.exe")
+    box = gorlan.answer(gorlan.start("aktpl", "\\zorbit2.exe"), "Gorlan")
 
+    assert box is not None, "no box says why"
+    assert box["icon"] == "stop" and box["text"].endswith("\n" + RESTARTED), box["text"]
     assert program.read_bytes() == old and new_file.read_bytes() == new
     if obstacle == "older backup":
         assert backup.read_bytes() == b"predchozi"
@@ -83,7 +98,24 @@ def test_locked_files_end_in_an_error_record(gorlan, install_dir, update, held_f
         assert record["ErrorDesc"] == (f"Nelze prejmenovat soubor: {folder}\\zorbit2.exe"
                                        f" na {folder}\\zorbit2.old")
     assert re.fullmatch(DATE_TIME, record["ErrorDT"]), record["ErrorDT"]
-    assert window_tree(gorlan.rig, "Zorbit2", wait=3) is None, "something was started"
+    if obstacle != "program held":
+        # A program held without sharing cannot be started either, whatever the shell is told.
+        assert shown_form(gorlan.rig) is not None, "the former monitor was not started again"
+
+
+def test_refused_new_program_starts_the_former_one_again(gorlan, install_dir, update,
+                                                         signing_keys, monitor_settings):
+    old, _ = update
+    program, new_file, backup = program_files(install_dir)
+    sign_with_key(signing_keys["other"], new_file, install_dir / "zorbit2.new.sig", "zorbit2.exe")
+
+    box = gorlan.answer(gorlan.start("aktpl", "\\zorbit2.exe"), "Gorlan")
+
+    assert box is not None, "no box says why"
+    assert box["text"] == (refusal("zorbit2.exe", "podpis není platný.") + "\n" + RESTARTED
+                           + " Soubor byl smazán."), box["text"]
+    assert program.read_bytes() == old and not new_file.exists() and not backup.exists()
+    assert shown_form(gorlan.rig) is not None, "the former monitor was not started again"
 
 
 @pytest.mark.parametrize("held,share_read", [("zorbit2.exe", False), ("zorbit2.new", True)])

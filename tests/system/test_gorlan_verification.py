@@ -52,6 +52,9 @@ def assert_refused(box: dict | None, name: str, answer: str, consequence: str) -
 def test_replacement_puts_only_a_verified_program_in_place(gorlan, gorlan_ini, install_dir,
                                                           signing_keys, arrange, answer):
     gorlan_ini()
+    # Offline, the former monitor started again after a refusal starts no downloader, whose
+    # boxes would share this one's caption.
+    (install_dir / "zorbit2.ini").write_bytes(b"[Obecne]\r\nOffline=1\r\n")
     program, new, manifest = (install_dir / name for name in
                               ("zorbit2.exe", "zorbit2.new", "zorbit2.new.sig"))
     former = program.read_bytes()
@@ -72,9 +75,12 @@ def test_replacement_puts_only_a_verified_program_in_place(gorlan, gorlan_ini, i
         assert running_programs(install_dir) == [windows_path(program).lower()]
         assert started_stub_receiver(gorlan.rig) is not None, "the new program shows no window"
     else:
-        assert_refused(box, "zorbit2.exe", answer, "Program nebyl nahrazen.")
+        assert_refused(box, "zorbit2.exe", answer,
+                       "Program nebyl nahrazen. Předchozí verze byla znovu spuštěna.")
         assert program.read_bytes() == former and names_in(install_dir) == before - gone
-        assert running_programs(install_dir) == [], "something was started"
+        # The user's monitor, which closed itself to be replaced, runs again as it was (and
+        # may already have started its downloader).
+        assert windows_path(program).lower() in running_programs(install_dir)
 
 
 @pytest.mark.parametrize("arrange,answer", CASES)

@@ -129,20 +129,16 @@ class WineRig:
     def stop_programs_under(self, directory: Path) -> None:
         """Stops the programs that run from executables inside `directory`, whoever started
         them: a program started through the shell by a Windows program is no child of ours
-        (Wine gives it a session of its own)."""
+        (Wine gives it a session of its own). The shell may bring a program up a moment after
+        the one that asked for it has gone, so the sweep goes on until a moment passes with
+        nothing to stop; a program still starting is matched by its loader's arguments."""
         prefix = (windows_path(directory) + "\\").encode().lower()
-        for entry in Path("/proc").iterdir():
-            if not entry.name.isdigit():
-                continue
-            try:
-                command_line = (entry / "cmdline").read_bytes()
-            except OSError:
-                continue
-            if command_line.lower().startswith(prefix):
-                try:
-                    os.kill(int(entry.name), signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
+        quiet_since = time.monotonic()
+        deadline = quiet_since + 10
+        while time.monotonic() - quiet_since < 0.5 and time.monotonic() < deadline:
+            if _kill_programs_with_prefix(prefix):
+                quiet_since = time.monotonic()
+            time.sleep(0.1)
 
     def wait_until(self, condition, timeout: float = 10, interval: float = 0.1):
         """Polls until condition() gives a true value, and returns it; None on time-out."""
@@ -215,3 +211,22 @@ def _stop(child: subprocess.Popen) -> None:
             except ProcessLookupError:
                 pass
             child.wait(timeout=5)
+
+
+def _kill_programs_with_prefix(prefix: bytes) -> bool:
+    """Kills every process with an argument that begins with `prefix`; whether there was one."""
+    killed = False
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            command_line = (entry / "cmdline").read_bytes()
+        except OSError:
+            continue
+        if b"\0" + prefix in b"\0" + command_line.lower():
+            try:
+                os.kill(int(entry.name), signal.SIGKILL)
+                killed = True
+            except ProcessLookupError:
+                pass
+    return killed
