@@ -18,6 +18,12 @@ from pathlib import Path
 WINE64 = Path("/usr/lib/wine/wine64")
 # The Mono and Gecko installers would otherwise prompt at the first boot.
 DLL_OVERRIDES = "mscoree,mshtml="
+# The dialog font resolves to Tahoma, which is not installed; DejaVu Sans stands in and is too
+# wide for the designed captions. Its condensed cut is about as wide as Tahoma.
+FONT_REPLACEMENTS = "\r\n".join([
+    "REGEDIT4", "", r"[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]",
+    *(f'"{face}"="DejaVu Sans Condensed"' for face in ("Tahoma", "MS Shell Dlg", "MS Sans Serif")),
+    ""])
 
 
 def windows_path(path: Path) -> str:
@@ -192,10 +198,16 @@ class WineRig:
         with tempfile.TemporaryFile() as err:
             boot = subprocess.run(["wineboot", "-i"], env=self.env(), stdout=subprocess.DEVNULL,
                                   stderr=err, timeout=180, check=False)
-            # The registry reaches the disk when the boot's wineserver ends.
+            fonts = self.work_dir / "fonts.reg"
+            fonts.write_text(FONT_REPLACEMENTS)
+            imported = self.run(Path("reg"), "import", windows_path(fonts), timeout=60)
+            # The registry, the replacements included, reaches the disk when the boot's
+            # wineserver ends.
             subprocess.run(["wineserver", "-w"], env=self.env(), timeout=120, check=False)
             if not (self.prefix / "system.reg").exists():
                 raise RuntimeError(f"wineboot failed ({boot.returncode}): {_read_text(err)[-2000:]}")
+        if imported.returncode != 0:
+            raise RuntimeError(f"the font replacements were refused: {imported.stderr[-2000:]}")
 
 
 def _read_text(stream) -> str:
