@@ -9,7 +9,7 @@ from pathlib import Path
 
 import pytest
 
-from conftest import ROOT
+from conftest import ARTIFACTS
 from command_panel import open_panel
 from boxes import answer_box
 from monitor_window import (answer, control, controls, focus_form, point_at, press,
@@ -18,7 +18,6 @@ from probe_client import message_box
 from wine_rig import windows_path
 from shell_capture import capture_browser
 
-ARTIFACTS = ROOT / "build" / "test-artifacts"
 STATION = "Praha-Ruzyně"
 ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
@@ -169,8 +168,7 @@ def test_f8_opens_the_settings_panel_in_the_panes_place_and_closes_it(rig, monit
     opened = panel(True)
     assert opened is not None, "the panel did not open"
     assert control(opened, cls="ZorbitBrowser")["bounds"][0] < 0  # the pane out of sight
-    ARTIFACTS.mkdir(parents=True, exist_ok=True)
-    rig.screenshot(ARTIFACTS / "monitor-settings-panel.png")
+    rig.screenshot(ARTIFACTS / "monitor-settings-panel.png", opened["bounds"])
 
     rig.xdotool("key", "F8")
     closed = panel(False)

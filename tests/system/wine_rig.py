@@ -159,8 +159,15 @@ class WineRig:
                 return result or None
             time.sleep(interval)
 
-    def screenshot(self, target: Path) -> Path:
-        subprocess.run(["import", "-display", self.display, "-window", "root", str(target)],
+    def screenshot(self, target: Path, bounds: list[int] | None = None) -> Path:
+        """The whole screen, or the part of it in `bounds` (left, top, width, height: a
+        top-level window's bounds as the probe gives them)."""
+        crop = []
+        if bounds:
+            left, top, width, height = bounds
+            crop = ["-crop", f"{width}x{height}+{left}+{top}", "+repage"]
+        target.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["import", "-display", self.display, "-window", "root", *crop, str(target)],
                        check=True, timeout=30, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return target
 
