@@ -57,7 +57,8 @@ def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig,
     assert icon, "no tray icon"
 
     press(rig, "F7")
-    compact = switched_form(rig, COMPACT, lambda form: form["alpha"] == 150)
+    # The size comes before the translucency: the probe may see the one without the other.
+    compact = switched_form(rig, COMPACT, lambda form: form.get("alpha") == 150)
     assert compact is not None, "no compact window"
     extended = int(compact["exstyle"], 16)
     assert extended & WS_EX_LAYERED and extended & WS_EX_TOOLWINDOW
