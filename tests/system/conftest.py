@@ -12,6 +12,8 @@ from wine_rig import WineRig
 
 ROOT = Path(__file__).resolve().parents[2]
 BUILD_DIR = Path(os.environ.get("ZORBIT_WIN_BUILD", ROOT / "build" / "win64"))
+# Screenshots and pictures the tests keep, for checking the layout by eye.
+ARTIFACTS = ROOT / "build" / "test-artifacts"
 PROGRAMS = {
     "zorbit2.exe": BUILD_DIR / "monitor" / "zorbit2.exe",
     "gorlan.exe": BUILD_DIR / "downloader" / "gorlan.exe",

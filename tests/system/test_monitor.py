@@ -6,11 +6,10 @@ from __future__ import annotations
 
 import re
 
-from conftest import ROOT
+from conftest import ARTIFACTS
 from monitor_window import readings_shown, status_panels, texts
 from probe_client import window_tree
 
-ARTIFACTS = ROOT / "build" / "test-artifacts"
 WIND = re.compile(r"^\d+° \(\d+,\d+m/s\)$")
 
 
@@ -25,8 +24,7 @@ def test_a_fresh_start_shows_the_sample_readings(rig, monitor, data_server):
     # The stored thermometer's choice and the download after start: two requests, run by two
     # downloaders, so the second may come a moment after the first readings are shown.
     assert rig.wait_until(lambda: data_server.requests().count("//online/praha.php") == 2)
-    ARTIFACTS.mkdir(parents=True, exist_ok=True)
-    rig.screenshot(ARTIFACTS / "monitor-readings.png")
+    rig.screenshot(ARTIFACTS / "monitor-readings.png", tree["bounds"])
 
 
 def test_without_a_server_it_switches_servers_then_goes_offline(rig, monitor):

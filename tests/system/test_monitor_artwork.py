@@ -12,11 +12,10 @@ from collections import defaultdict
 
 import pytest
 
-from conftest import ROOT
+from conftest import ARTIFACTS
 from tool_clients import START_SECONDS, tool
 from wine_rig import windows_path
 
-ARTIFACTS = ROOT / "build" / "test-artifacts"
 COLDEST, WARMEST = -31, 41
 PICTURES = 9
 WHITE = (255, 255, 255)

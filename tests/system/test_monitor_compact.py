@@ -5,6 +5,7 @@ back where it was."""
 
 from __future__ import annotations
 
+from conftest import ARTIFACTS
 from monitor_window import form_window, press, shown_form
 from tray import menu_open, new_tray_icon, point_at_icon, tray_icons
 
@@ -56,13 +57,15 @@ def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig,
     assert icon, "no tray icon"
 
     press(rig, "F7")
-    compact = switched_form(rig, COMPACT, lambda form: form["alpha"] == 150)
+    # The size comes before the translucency: the probe may see the one without the other.
+    compact = switched_form(rig, COMPACT, lambda form: form.get("alpha") == 150)
     assert compact is not None, "no compact window"
     extended = int(compact["exstyle"], 16)
     assert extended & WS_EX_LAYERED and extended & WS_EX_TOOLWINDOW
     assert not int(compact["style"], 16) & WS_THICKFRAME, "the tool window can be resized"
     assert extended & WS_EX_TOPMOST  # the always-on-top option is on by default
     assert readings_panel_on_top(compact)
+    rig.screenshot(ARTIFACTS / "monitor-compact.png", compact["bounds"])
 
     # The pointer over the panel makes the window opaque until the tick restores it.
     # Wine sees no move to where it last saw the pointer, hence the second step.

@@ -11,6 +11,7 @@ import urllib.request
 from datetime import datetime
 from pathlib import Path
 
+from conftest import ARTIFACTS
 from monitor_window import control, point_at, press, shown_form, texts
 from probe_client import window_tree
 from shell_capture import capture_browser
@@ -44,6 +45,7 @@ def test_the_about_box_shows_the_version_and_the_definition_dates(rig, monitor, 
         label, date = control(box, text=caption), control(box, text=value)
         assert abs(label["at"][1] - date["at"][1]) <= 2, (caption, value)  # on one line
         assert label["at"][0] + label["bounds"][2] <= date["at"][0], (caption, value)
+    rig.screenshot(ARTIFACTS / "monitor-about.png", box["bounds"])
 
 
 def test_f1_opens_the_local_help_in_the_browser(rig, monitor, data_server, install_dir,

@@ -9,12 +9,11 @@ import time
 
 import pytest
 
-from conftest import ROOT
+from conftest import ARTIFACTS
 from monitor_window import form_window, shown_form, tooltips
 from probe_client import find_control, restart_shell, top_level_windows
 from tray import menu_open, new_tray_icon, point_at_icon, tray_icons
 
-ARTIFACTS = ROOT / "build" / "test-artifacts"
 HINT = re.compile(r"Zorbit (?P<station>.+) \((?P<temperature>-?\d+°C)\)\n"
                   r"(?P<cloudiness>.+)\nVítr (?P<wind>\d+° \(\d+,\d+m/s\))")
 # The monitor's only icon, as its tray window registers it with the shell.
@@ -83,7 +82,6 @@ def minimise(rig, form: dict) -> None:
 def restore_from_menu(rig, icon: str) -> None:
     point_at_icon(rig, icon, "click", "3")
     assert menu_open(rig), "no tray menu"
-    ARTIFACTS.mkdir(parents=True, exist_ok=True)
     rig.screenshot(ARTIFACTS / "monitor-tray-menu.png")
     # "Aktualizovat", "Obnovit", the separator, "Konec": the others stay hidden.
     rig.xdotool("key", "Down", "Down", "Return")

@@ -9,7 +9,7 @@ from pathlib import Path
 
 import pytest
 
-from conftest import ROOT
+from conftest import ARTIFACTS
 from command_panel import open_panel
 from boxes import answer_box
 from monitor_window import (answer, control, controls, focus_form, point_at, press,
@@ -18,7 +18,6 @@ from probe_client import message_box
 from wine_rig import windows_path
 from shell_capture import capture_browser
 
-ARTIFACTS = ROOT / "build" / "test-artifacts"
 STATION = "Praha-Ruzyně"
 ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
@@ -169,13 +168,43 @@ def test_f8_opens_the_settings_panel_in_the_panes_place_and_closes_it(rig, monit
     opened = panel(True)
     assert opened is not None, "the panel did not open"
     assert control(opened, cls="ZorbitBrowser")["bounds"][0] < 0  # the pane out of sight
-    ARTIFACTS.mkdir(parents=True, exist_ok=True)
-    rig.screenshot(ARTIFACTS / "monitor-settings-panel.png")
+    rig.screenshot(ARTIFACTS / "monitor-settings-panel.png", opened["bounds"])
 
     rig.xdotool("key", "F8")
     closed = panel(False)
     assert closed is not None, "the panel did not close"
     assert control(closed, cls="ZorbitBrowser")["bounds"][0] == 0
+
+
+def overlap(a: list[int], b: list[int]) -> bool:
+    """Whether two rectangles (left, top, width, height) share a pixel."""
+    return (a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and
+            a[1] < b[1] + b[3] and b[1] < a[1] + a[3])
+
+
+# The boxes a caption may name; the wind's pie lies under the readings' labels by design.
+BOXES = {"Edit", "ComboBox", "msctls_updown32"}
+
+
+def covered_captions(tree: dict) -> list[tuple[str, str, str]]:
+    """Each label with a box beside it that overlaps it."""
+    shown = [child for child in tree["children"] if child["visible"]]
+    labels = [child for child in shown if child["class"] == "Static"]
+    boxes = [child for child in shown if child["class"] in BOXES]
+    covered = [(label["text"], box["class"], box["text"]) for label in labels for box in boxes
+               if overlap(label["bounds"], box["bounds"])]
+    return covered + [found for child in shown for found in covered_captions(child)]
+
+
+def test_no_caption_of_the_window_or_its_settings_panel_runs_under_its_box(rig, monitor,
+                                                                          data_server):
+    # A label takes the width of its text in the font the system resolves: a font wider
+    # than the designed one pushes "WebCam", "Timeout po" and "sec, opakovat" under the
+    # boxes beside them.
+    monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
+    assert shown_form(rig) is not None
+    form = open_panel(rig)
+    assert covered_captions(form) == []
 
 
 def test_the_transparency_box_keeps_the_focus_until_its_three_digits_are_complete(

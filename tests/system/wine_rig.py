@@ -18,6 +18,12 @@ from pathlib import Path
 WINE64 = Path("/usr/lib/wine/wine64")
 # The Mono and Gecko installers would otherwise prompt at the first boot.
 DLL_OVERRIDES = "mscoree,mshtml="
+# The dialog font resolves to Tahoma, which is not installed; DejaVu Sans stands in and is too
+# wide for the designed captions. Its condensed cut is about as wide as Tahoma.
+FONT_REPLACEMENTS = "\r\n".join([
+    "REGEDIT4", "", r"[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]",
+    *(f'"{face}"="DejaVu Sans Condensed"' for face in ("Tahoma", "MS Shell Dlg", "MS Sans Serif")),
+    ""])
 
 
 def windows_path(path: Path) -> str:
@@ -149,8 +155,15 @@ class WineRig:
                 return result or None
             time.sleep(interval)
 
-    def screenshot(self, target: Path) -> Path:
-        subprocess.run(["import", "-display", self.display, "-window", "root", str(target)],
+    def screenshot(self, target: Path, bounds: list[int] | None = None) -> Path:
+        """The whole screen, or the part of it in `bounds` (left, top, width, height: a
+        top-level window's bounds as the probe gives them)."""
+        crop = []
+        if bounds:
+            left, top, width, height = bounds
+            crop = ["-crop", f"{width}x{height}+{left}+{top}", "+repage"]
+        target.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["import", "-display", self.display, "-window", "root", *crop, str(target)],
                        check=True, timeout=30, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return target
 
@@ -188,10 +201,16 @@ class WineRig:
         with tempfile.TemporaryFile() as err:
             boot = subprocess.run(["wineboot", "-i"], env=self.env(), stdout=subprocess.DEVNULL,
                                   stderr=err, timeout=180, check=False)
-            # The registry reaches the disk when the boot's wineserver ends.
+            fonts = self.work_dir / "fonts.reg"
+            fonts.write_text(FONT_REPLACEMENTS)
+            imported = self.run(Path("reg"), "import", windows_path(fonts), timeout=60)
+            # The registry, the replacements included, reaches the disk when the boot's
+            # wineserver ends.
             subprocess.run(["wineserver", "-w"], env=self.env(), timeout=120, check=False)
             if not (self.prefix / "system.reg").exists():
                 raise RuntimeError(f"wineboot failed ({boot.returncode}): {_read_text(err)[-2000:]}")
+        if imported.returncode != 0:
+            raise RuntimeError(f"the font replacements were refused: {imported.stderr[-2000:]}")
 
 
 def _read_text(stream) -> str:
