@@ -85,9 +85,11 @@ def client_origin(tree: dict) -> tuple[int, int]:
     return left + border, top + height - border - client_height
 
 
-def form_window(rig) -> str:
-    """The form's X window, for xdotool; "Zorbit2 [Offline]" too."""
-    return rig.xdotool("search", "--onlyvisible", "--name", "^Zorbit2").split()[0]
+def form_window(rig, process=None) -> str:
+    """The form's X window, for xdotool; "Zorbit2 [Offline]" too. Given the monitor's process,
+    only its own window: another program's window may bear the same caption."""
+    owner = ["--pid", str(process.pid)] if process else []
+    return rig.xdotool("search", "--onlyvisible", *owner, "--name", "^Zorbit2").split()[0]
 
 
 def focus_form(rig) -> None:

@@ -51,7 +51,7 @@ def choose_minimal_size(rig, icon: str) -> None:
 def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig, monitor,
                                                                               data_server):
     icons_before = tray_icons(rig)
-    monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n[TinyTep]\nAlpha=150\n")
+    process = monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n[TinyTep]\nAlpha=150\n")
     assert shown_form(rig) is not None
     icon = new_tray_icon(rig, icons_before)
     assert icon, "no tray icon"
@@ -90,3 +90,15 @@ def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig,
     assert not int(normal["exstyle"], 16) & (WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST)
     assert normal["bounds"][:2] == compact["bounds"][:2]
 
+    # F7 also from the minimal size, whose menus are hidden but keep their keys; the normal
+    # window comes back with its menu bar.
+    press(rig, "F7")
+    assert switched_form(rig, COMPACT, has_caption), "no compact window the second time"
+    choose_minimal_size(rig, icon)
+    assert switched_form(rig, MINIMAL, lambda form: not has_caption(form)), "no minimal window"
+    # Without a window manager, X gives a window without a frame no keyboard focus: the key
+    # goes to it straight.
+    rig.xdotool("key", "--window", form_window(rig, process), "F7")
+    normal = switched_form(rig, NORMAL, has_caption)
+    assert normal is not None, "F7 did not leave the minimal size"
+    assert normal["bounds"][:2] == compact["bounds"][:2]
