@@ -6,6 +6,9 @@ import json
 import pathlib
 
 _NOT_FOUND = 2
+# The probe's own refusals always say why on stderr; exit 1 with nothing said comes from Wine's
+# loader, seen once in CI while the monitor was busy starting, and is worth one more try.
+_SILENT_LAUNCH_FAILURE = 1
 # Starting the probe under Wine costs time on top of however long it is told to wait.
 _START_MARGIN = 30.0
 
@@ -17,6 +20,8 @@ class ProbeError(RuntimeError):
 def _run(rig, *args: str, wait: float = 0.0):
     probe: pathlib.Path = rig.build_dir / "tools/probe/probe.exe"
     result = rig.run(probe, *args, timeout=wait + _START_MARGIN)
+    if result.returncode == _SILENT_LAUNCH_FAILURE and not (result.stdout or result.stderr):
+        result = rig.run(probe, *args, timeout=wait + _START_MARGIN)
     if result.returncode not in (0, _NOT_FOUND):
         raise ProbeError(f"probe {args} exited {result.returncode}: {result.stderr.strip()}")
     return result
