@@ -12,6 +12,7 @@
 #include "fuzz/properties.h"
 #include "monitor/headless_monitor.h"
 #include "monitor/readings/readings_rules.h"
+#include "monitor/readings/records.h"
 
 namespace {
 

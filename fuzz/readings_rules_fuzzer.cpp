@@ -1,14 +1,14 @@
-// A delivered record through the readings rules: its kind, the wind wedge from its second
-// field, and the thermometer picture and tray icon from its sixth.
+// A delivered record through the readings rules: its kind, the wind wedge from its direction,
+// and the thermometer picture and tray icon from its temperature.
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
 
-#include "common/fields.h"
 #include "common/whole_number.h"
 #include "fuzz/properties.h"
 #include "monitor/readings/readings_rules.h"
+#include "monitor/readings/records.h"
 
 namespace {
 
@@ -68,9 +68,9 @@ void requireTrayIcon(int temperature) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view record = fuzz::textOf(data, size);
     requireRecordKind(record);
-    requireWindWedge(common::getField(record, '|', 2));
-    if (const std::optional<int> temperature =
-            common::parseWholeNumber(common::getField(record, '|', 6))) {
+    const ReadingsRecord reading = parseReadingsRecord(record);
+    requireWindWedge(reading.windDirection);
+    if (const std::optional<int> temperature = common::parseWholeNumber(reading.temperature)) {
         requireThermometer(*temperature);
         requireTrayIcon(*temperature);
     }

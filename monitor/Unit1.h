@@ -240,7 +240,7 @@ private:
     void fillDefinitionLists();
     void showDownloaderLine();
 
-    void showReadings(const std::string& record);
+    void showReadings(const std::string& text);
     void switchServer();
 
     // A question with Yes and No; true on Yes.

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "common/fields.h"
 #include "common/whole_number.h"
 #include "monitor/Unit1.h"
+#include "monitor/readings/records.h"
 
 namespace monitor {
 namespace {
@@ -15,52 +15,51 @@ constexpr int kSilentTicks = 10;
 constexpr long long kDefaultMonitorSize = 500000;
 constexpr long long kDefaultDownloaderSize = 300000;
 
-std::string field(const std::string& record, int n) { return common::getField(record, '|', n); }
-
-bool announcesDate(const std::string& date) { return !date.empty() && date != "0"; }
-
 }  // namespace
 
 void TMain::handleVersionRecord() {
-    const std::string record = Pocasi.Text();
+    const readings::VersionRecord record = readings::parseVersionRecord(Pocasi.Text());
     // Asked at each report, not once: the questions before it are modal boxes, and the
     // timer ticks on while one waits for its answer.
     const auto reportCurrent = [this] { return tickCount > kSilentTicks; };
-    if (field(record, 1) == "0") {
-        if (reportCurrent()) inform("Používáte aktuální verzi " + field(record, 2));
+    if (record.monitorUpToDate) {
+        if (reportCurrent()) inform("Používáte aktuální verzi " + record.monitorVersion);
         return;
     }
     if (confirmed("Na Internetu existuje novější verze programu Zorbit2. Přejete si ji "
                   "stáhnout?\nVaše verze: " +
-                  monitorVersion + ", verze na Internetu: " + field(record, 2) +
+                  monitorVersion + ", verze na Internetu: " + record.monitorVersion +
                   "\n\nUPOZORNĚNÍ: Program Zorbit2 bude ukončen a následně znovu spuštěn, "
                   "můžete přijít o neuložené nastavení! Přejete si i přesto aktualizovat "
                   "program?")) {
-        StatusBar.SetPanelText(2, "Začínám stahovat Zorbit2 " + field(record, 2) + "...");
-        startProgramDownload(kNewMonitorDownload, "zorbit2.exe", "\\zorbit2.new", field(record, 2),
-                             field(record, 5), kDefaultMonitorSize);
+        StatusBar.SetPanelText(2, "Začínám stahovat Zorbit2 " + record.monitorVersion + "...");
+        startProgramDownload(kNewMonitorDownload, "zorbit2.exe", "\\zorbit2.new",
+                             record.monitorVersion, record.monitorSize, kDefaultMonitorSize);
         return;
     }
 
-    if (field(record, 6) == "0") {
-        if (reportCurrent()) inform("Používáte aktuální verzi Gorlan " + field(record, 7));
+    if (record.downloaderUpToDate) {
+        if (reportCurrent()) inform("Používáte aktuální verzi Gorlan " + record.downloaderVersion);
     } else if (confirmed("Na Internetu existuje novější verze downloaderu dat Gorlan. Přejete si "
                          "ji stáhnout?\nVaše verze: " +
                          certifiedDownloaderVersion +
-                         ", verze na Internetu: " + field(record, 7))) {
-        StatusBar.SetPanelText(2, "Začínám stahovat Gorlan " + field(record, 7) + "...");
-        startProgramDownload(kNewDownloaderDownload, "gorlan.exe", "\\gorlan.new", field(record, 7),
-                             field(record, 8), kDefaultDownloaderSize);
+                         ", verze na Internetu: " + record.downloaderVersion)) {
+        StatusBar.SetPanelText(2, "Začínám stahovat Gorlan " + record.downloaderVersion + "...");
+        startProgramDownload(kNewDownloaderDownload, "gorlan.exe", "\\gorlan.new",
+                             record.downloaderVersion, record.downloaderSize,
+                             kDefaultDownloaderSize);
     }
 
     const auto offerDefinitions = [&](bool (TMain::*offer)(ui::TObject*, const std::string&),
-                                      const ui::TLabel& installed, const std::string& served) {
-        return announcesDate(served) &&
-               (this->*offer)(this, "\nVaše verze ze dne: " + installed.Caption() +
-                                        ", verze na Internetu ze dne: " + served);
+                                      const ui::TLabel& installed,
+                                      const std::optional<std::string>& served) {
+        return served && (this->*offer)(this, "\nVaše verze ze dne: " + installed.Caption() +
+                                                  ", verze na Internetu ze dne: " + *served);
     };
-    const bool tplRequested = offerDefinitions(&TMain::aktTpl, AboutBox->Label11, field(record, 3));
-    const bool pwcRequested = offerDefinitions(&TMain::aktPwc, AboutBox->Label12, field(record, 4));
+    const bool tplRequested =
+        offerDefinitions(&TMain::aktTpl, AboutBox->Label11, record.thermometerDefinitionsDate);
+    const bool pwcRequested =
+        offerDefinitions(&TMain::aktPwc, AboutBox->Label12, record.pageDefinitionsDate);
     waitForDefinitions(tplRequested, pwcRequested, this);
 }
 

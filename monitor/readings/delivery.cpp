@@ -3,18 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "common/fields.h"
 #include "common/whole_number.h"
 #include "monitor/Unit1.h"
 #include "monitor/readings/readings_rules.h"
+#include "monitor/readings/records.h"
 
 namespace monitor {
 namespace {
 
 // The downloader finds the control by this text; any other text is a delivery.
 constexpr char kRestingText[] = "Pocasi";
-
-std::string field(const std::string& record, int n) { return common::getField(record, '|', n); }
 
 }  // namespace
 
@@ -42,11 +40,12 @@ void TMain::PocasiChange(ui::TObject*) {
     Pocasi.SetText(kRestingText);
 }
 
-void TMain::showReadings(const std::string& record) {
-    updateInfoLine = record;
+void TMain::showReadings(const std::string& text) {
+    updateInfoLine = text;
     StatusBar.SetPanelText(1, services_.clock.localDateTimeText());
 
-    if (const std::string temperature = field(record, 6); !temperature.empty()) {
+    const readings::ReadingsRecord record = readings::parseReadingsRecord(text);
+    if (const std::string& temperature = record.temperature; !temperature.empty()) {
         if (const std::optional<int> degrees = common::parseDecimalWholeNumber(temperature)) {
             const readings::TrayIconChoice icon =
                 readings::trayIconFor(*degrees, ImageList1.Count(), ImageList2.Count());
@@ -60,18 +59,19 @@ void TMain::showReadings(const std::string& record) {
         }
     }
 
-    SpeedButton1.SetCaption(field(record, 1));
-    Label13.SetCaption(field(record, 2) + "° (" + field(record, 3) + "m/s)");
-    if (const std::optional<readings::WindWedge> wedge = readings::windWedge(field(record, 2))) {
+    SpeedButton1.SetCaption(record.station);
+    Label13.SetCaption(record.windDirection + "° (" + record.windSpeed + "m/s)");
+    if (const std::optional<readings::WindWedge> wedge =
+            readings::windWedge(record.windDirection)) {
         Pie1.SetVisible(true);
         Pie1.SetAngles(wedge->startAngle, wedge->endAngle);
     } else {
         Pie1.SetVisible(false);
     }
-    Label18.SetCaption(field(record, 5));
-    Predpoved.SetCaption(field(record, 9));
-    StatusBar.SetPanelText(2, field(record, 8));
-    stationLink = field(record, 10);
+    Label18.SetCaption(record.cloudiness);
+    Predpoved.SetCaption(record.forecast);
+    StatusBar.SetPanelText(2, record.status);
+    stationLink = record.stationLink;
     TrayIcon1.SetHint(readings::trayHint(SpeedButton1.Caption(), Label9.Caption(),
                                          Label18.Caption(), Label13.Caption()));
     Label6.SetCaption("0");

@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "common/fields.h"
 #include "common/whole_number.h"
 
 namespace monitor::readings {
@@ -17,8 +16,6 @@ std::string requestAddress(std::string_view server, std::string_view sourcePath)
     if (sourcePath.front() != '/') return std::string(sourcePath);
     return std::string(server) + std::string(sourcePath);
 }
-
-bool isVersionRecord(std::string_view text) { return common::getField(text, '|', 9) == "NewVer"; }
 
 int thermometerPicture(int temperature) {
     // Rounded towards minus infinity, so that -1 to -5 share a picture as 0 to 4 do.

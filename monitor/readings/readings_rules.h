@@ -1,5 +1,5 @@
-// The rules of the readings cycle that need no form: the request address, the kind of a
-// delivered record, and how a reading turns into pictures, angles and the tray hint.
+// The rules of the readings cycle that need no form: the request address, and how a reading
+// turns into pictures, angles and the tray hint.
 #pragma once
 
 #include <optional>
@@ -13,9 +13,6 @@ namespace monitor::readings {
 // server text as it stands (a server text ending in "/" gives "//"); any other path is a
 // complete address. An empty path is an error carrying the message the user sees.
 std::string requestAddress(std::string_view server, std::string_view sourcePath);
-
-// A version record says so in its ninth field, exactly; everything else is a reading.
-bool isVersionRecord(std::string_view text);
 
 // The thermometer picture, 0 (coldest) to 8, in steps of five degrees.
 int thermometerPicture(int temperature);

@@ -28,22 +28,6 @@ TEST(MonitorReadingsRules, AnEmptySourcePathFormsNoAddress) {
     EXPECT_THROW(requestAddress("http://h/", ""), std::runtime_error);
 }
 
-TEST(MonitorReadingsRules, OnlyAnExactNinthFieldMakesAVersionRecord) {
-    const std::tuple<const char*, bool> cases[] = {
-        {"1|1.0.2.0|0|0||0|||NewVer", true},
-        {"||||||||NewVer|", true},
-        {"1|1.0.2.0|0|0||0|||newver", false},
-        {"1|1.0.2.0|0|0||0|||NewVer ", false},
-        {"|||||||NewVer", false},
-        {"|||||||||NewVer", false},
-        {"NewVer", false},
-        {"Pocasi", false},
-        {"", false},
-    };
-    for (const auto& [text, versionRecord] : cases)
-        EXPECT_EQ(isVersionRecord(text), versionRecord) << text;
-}
-
 TEST(MonitorReadingsRules, ThermometerPictureRisesEveryFiveDegrees) {
     const std::tuple<int, int> cases[] = {
         {25, 8},  {24, 7},  {20, 7},  {19, 6},  {15, 6},       {14, 5},      {10, 5},
