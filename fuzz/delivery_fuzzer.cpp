@@ -107,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::require(main.Pocasi.Text() == "Pocasi", "the resting text comes back");
     fuzz::require(monitor.errorBoxes().empty(), "no delivery ends in an error box");
-    fuzz::require(!main.updatePending && main.waitSeconds == 0 && main.switchCount == 0,
+    fuzz::require(!main.readingsCycle.updatePending && main.readingsCycle.waitSeconds == 0 &&
+                      main.readingsCycle.switchCount == 0,
                   "a delivery ends the wait for it");
     fuzz::require(!main.ProgressBar1.Visible() || main.ProgressBar1.Max() > 0,
                   "a download is watched only with a size to reach");

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "monitor/Unit2.h"
 #include "monitor/definitions/definitions_wait.h"
+#include "monitor/maintenance/self_update_watch.h"
+#include "monitor/readings/readings_cycle.h"
 #include "monitor/services.h"
 #include "ui/buttons.h"
 #include "ui/check_box.h"
@@ -122,29 +125,14 @@ public:
     std::string stationLink;
     std::string updateInfoLine;
     std::string lastNavigatedUrl;
-    bool updatePending = false;
     bool mapPageShown = false;
     bool fullEcho = false;
     bool webcamSelected = false;
     bool firstPaint = true;
-    int timeoutSeconds = 30;
-    int switchLimit = 5;
     int tickCount = 0;
-    int waitSeconds = 0;
-    int switchCount = 0;
     int mouseOverTick = 0;
-    // 0 while no program download is watched.
-    static constexpr int kNewMonitorDownload = 1;
-    static constexpr int kNewDownloaderDownload = 2;
-    int updateDownloadKind = 0;
-    long long updateExpectedSize = 0;
-    // The watched download: the version its record announced, which its signed manifest must
-    // state; the size last seen and the ticks since it last changed; the ticks spent waiting
-    // for the old downloader to let go of its file.
-    std::string updateAnnouncedVersion;
-    long long updateReachedSize = 0;
-    int updateStillTicks = 0;
-    int downloaderSwapTicks = 0;
+    readings::ReadingsCycle readingsCycle;
+    std::optional<maintenance::SelfUpdateWatch> selfUpdate;
     // The version check that start-up asks for, not yet made.
     bool startUpVersionCheckDue = false;
     // The definitions update under way while DefinitionsTimer runs, and the sender its reload
@@ -280,9 +268,9 @@ private:
     void handleVersionRecord();
     // A new program accepted by the user: the downloader fetches the server's document into
     // the target while the tick watches.
-    void startProgramDownload(int kind, const std::string& document, const std::string& target,
-                              const std::string& version, const std::string& sizeField,
-                              long long defaultSize);
+    void startProgramDownload(maintenance::UpdateDownloadKind kind, const std::string& document,
+                              const std::string& target, const std::string& version,
+                              const std::string& sizeField, long long defaultSize);
     std::string watchedDownloadPath() const;
     // The watched program once complete: true when its signed manifest vouches for it as the
     // announced, newer version; otherwise the download is discarded.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct MaintainedMonitor {
     Texts dialogTexts() const { return monitor.dialogTexts(); }
     // The parameter texts of the downloader's starts.
     const Texts& downloaderStarts() const { return monitor.shell.parameters; }
+    // The program download the tick watches, if any.
+    std::optional<maintenance::UpdateDownloadKind> watchedKind() const {
+        if (!main.selfUpdate) return std::nullopt;
+        return main.selfUpdate->updateDownloadKind;
+    }
 
     // Before the monitor, whose status bar's peer writes to it.
     Texts statusTexts;

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "common/fields.h"
 #include "monitor/Unit1.h"
 #include "monitor/maintenance/update_rules.h"
+#include "monitor/readings/records.h"
 #include "sys/http.h"
 #include "sys/update_verifier.h"
 
@@ -24,11 +24,14 @@ constexpr int kAfterDeletionMs = 300;
 }  // namespace
 
 std::string TMain::watchedDownloadPath() const {
-    return dataPath(updateDownloadKind == kNewMonitorDownload ? "zorbit2.new" : "gorlan.new");
+    return dataPath(selfUpdate->updateDownloadKind == maintenance::UpdateDownloadKind::NewMonitor
+                        ? "zorbit2.new"
+                        : "gorlan.new");
 }
 
 void TMain::watchSelfUpdate() {
-    if (downloaderSwapTicks > 0) return replaceDownloader();
+    maintenance::SelfUpdateWatch& watch = *selfUpdate;
+    if (watch.downloaderSwapTicks > 0) return replaceDownloader();
 
     const std::string watched = watchedDownloadPath();
     // The file grows under another name until the downloader has received all of it, and
@@ -37,31 +40,32 @@ void TMain::watchSelfUpdate() {
     const long long reached =
         arrived ? *arrived
                 : services_.files.fileSize(watched + sys::kPartialDownloadSuffix).value_or(0);
-    const bool complete =
-        arrived == updateExpectedSize && services_.files.exists(watched + sys::kManifestSuffix);
-    if (reached != updateReachedSize) {
-        updateReachedSize = reached;
-        updateStillTicks = 0;
-    } else if (!complete && ++updateStillTicks >= kStillTicksLimit) {
+    const bool complete = arrived == watch.updateExpectedSize &&
+                          services_.files.exists(watched + sys::kManifestSuffix);
+    if (reached != watch.updateReachedSize) {
+        watch.updateReachedSize = reached;
+        watch.updateStillTicks = 0;
+    } else if (!complete && ++watch.updateStillTicks >= kStillTicksLimit) {
         // A complete file whose manifest never came is refused as unsigned.
-        if (reached == updateExpectedSize) {
+        if (reached == watch.updateExpectedSize) {
             verifiedProgramUpdate();
         } else {
             discardDownload("Stahování nové verze se zastavilo na " + std::to_string(reached) +
-                            " B z " + std::to_string(updateExpectedSize) + " B.");
+                            " B z " + std::to_string(watch.updateExpectedSize) + " B.");
         }
         return;
     }
     if (!complete) {
         ProgressBar1.SetHint(std::to_string(reached) + " B z " +
-                             std::to_string(updateExpectedSize) + " B");
-        ProgressBar1.SetPosition(static_cast<int>(std::min(reached, updateExpectedSize)));
+                             std::to_string(watch.updateExpectedSize) + " B");
+        ProgressBar1.SetPosition(static_cast<int>(std::min(reached, watch.updateExpectedSize)));
         return;
     }
 
     StatusBar.SetPanelText(2, "Staženo 100%");
+    // A refused program ends the watch; an accepted one keeps it for the hand-over.
     if (!verifiedProgramUpdate()) return;
-    if (updateDownloadKind == kNewDownloaderDownload) {
+    if (selfUpdate->updateDownloadKind == maintenance::UpdateDownloadKind::NewDownloader) {
         StatusBar.SetPanelText(2, "Aktualizuji program...");
         return replaceDownloader();
     }
@@ -72,7 +76,8 @@ void TMain::watchSelfUpdate() {
 }
 
 bool TMain::verifiedProgramUpdate() {
-    const bool monitorUpdate = updateDownloadKind == kNewMonitorDownload;
+    const bool monitorUpdate =
+        selfUpdate->updateDownloadKind == maintenance::UpdateDownloadKind::NewMonitor;
     const std::string name = monitorUpdate ? "zorbit2.exe" : "gorlan.exe";
     const std::string& running = monitorUpdate ? monitorVersion : certifiedDownloaderVersion;
     const std::string watched = watchedDownloadPath();
@@ -80,9 +85,10 @@ bool TMain::verifiedProgramUpdate() {
         services_.files, services_.signatures, watched, watched + sys::kManifestSuffix, name);
 
     std::string refusal = result.message;
-    if (result.verified && result.version != updateAnnouncedVersion) {
+    if (const std::string& announced = selfUpdate->updateAnnouncedVersion;
+        result.verified && result.version != announced) {
         refusal = "Soubor „" + name + "“ je podepsán jako verze " + result.version +
-                  ", server ale ohlásil verzi " + updateAnnouncedVersion + ".";
+                  ", server ale ohlásil verzi " + announced + ".";
     } else if (result.verified && !maintenance::isNewerVersion(result.version, running)) {
         refusal = "Soubor „" + name + "“ má verzi " + result.version +
                   ", která není novější než používaná verze " + running + ".";
@@ -93,11 +99,11 @@ bool TMain::verifiedProgramUpdate() {
 }
 
 void TMain::replaceDownloader() {
-    ++downloaderSwapTicks;
+    const int swapTicks = ++selfUpdate->downloaderSwapTicks;
     const std::string installed = defaultDownloaderPath();
     if (services_.files.exists(installed) && !services_.files.remove(installed)) {
         // Tried again on the next ticks, so the window stays responsive meanwhile.
-        if (downloaderSwapTicks < kSwapTicksLimit) return;
+        if (swapTicks < kSwapTicksLimit) return;
         discardDownload("Původní downloader gorlan.exe nelze odstranit, zůstává v původní verzi.");
         return;
     }
@@ -116,15 +122,11 @@ void TMain::discardDownload(const std::string& reason) {
     endSelfUpdate(reason + "\nNová verze nebyla nainstalována, stažený soubor byl smazán.");
 }
 
-void TMain::stopWatchingUpdate() {
-    updateDownloadKind = 0;
-    updateExpectedSize = 0;
-    downloaderSwapTicks = 0;
-}
+void TMain::stopWatchingUpdate() { selfUpdate.reset(); }
 
 void TMain::endSelfUpdate(const std::string& message) {
     stopWatchingUpdate();
-    StatusBar.SetPanelText(2, common::getField(updateInfoLine, '|', 8));
+    StatusBar.SetPanelText(2, readings::parseReadingsRecord(updateInfoLine).status);
     ProgressBar1.SetVisible(false);
     if (!message.empty()) warn(message);
 }

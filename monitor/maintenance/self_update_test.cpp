@@ -80,7 +80,7 @@ TEST(SelfUpdate, AnIncompleteDownloadShowsItsProgressAndStaysWatched) {
         EXPECT_EQ(w.main.ProgressBar1.Hint(), test.hint);
         EXPECT_EQ(w.main.ProgressBar1.Position(), test.position);
         EXPECT_TRUE(w.main.ProgressBar1.Visible());
-        EXPECT_EQ(w.main.updateDownloadKind, 1);
+        EXPECT_EQ(w.watchedKind(), maintenance::UpdateDownloadKind::NewMonitor);
         EXPECT_FALSE(w.handedOver());
         EXPECT_FALSE(w.monitor.application.Terminated());
     }
@@ -96,7 +96,7 @@ TEST(SelfUpdate, ACompleteNewMonitorIsHandedToTheDownloaderAndTheMonitorCloses) 
     EXPECT_EQ(w.monitor.shell.opened.back(), kDownloaderPath);
     EXPECT_TRUE(w.handedOver());
     EXPECT_TRUE(w.monitor.application.Terminated());
-    EXPECT_EQ(w.main.updateDownloadKind, 0);
+    EXPECT_EQ(w.watchedKind(), std::nullopt);
     EXPECT_TRUE(w.exists(kNewMonitor));  // the downloader puts it in place
 }
 
@@ -129,7 +129,7 @@ TEST(SelfUpdate, ANewDownloaderReplacesTheOldOneOnceItLetsGo) {
         EXPECT_FALSE(w.exists(kNewDownloader + std::string(".sig")));
         EXPECT_EQ(w.main.StatusBar.PanelText(2), test.statusAfter);
         EXPECT_FALSE(w.main.ProgressBar1.Visible());
-        EXPECT_EQ(w.main.updateDownloadKind, 0);
+        EXPECT_EQ(w.watchedKind(), std::nullopt);
         EXPECT_EQ(w.dialogTexts().size(), 2u);  // the two questions only
     }
 }
@@ -147,7 +147,7 @@ TEST(SelfUpdate, AnOldDownloaderThatNeverLetsGoIsKept) {
     EXPECT_EQ(w.monitor.files.readFile(kDownloaderPath), kOldDownloaderBytes);
     EXPECT_FALSE(w.exists(kNewDownloader));
     EXPECT_FALSE(w.main.ProgressBar1.Visible());
-    EXPECT_EQ(w.main.updateDownloadKind, 0);
+    EXPECT_EQ(w.watchedKind(), std::nullopt);
 }
 
 TEST(SelfUpdate, ADownloadThatStopsGrowingIsGivenUp) {
@@ -157,7 +157,7 @@ TEST(SelfUpdate, ADownloadThatStopsGrowingIsGivenUp) {
     w.ticks(100);
     w.arrive(kNewMonitor, std::string(2000, 'p'), std::nullopt);
     w.ticks(119);
-    EXPECT_EQ(w.main.updateDownloadKind, 1);
+    EXPECT_EQ(w.watchedKind(), maintenance::UpdateDownloadKind::NewMonitor);
     EXPECT_EQ(w.dialogTexts().size(), 1u);
 
     w.answer({TModalResult::OK});
@@ -166,7 +166,7 @@ TEST(SelfUpdate, ADownloadThatStopsGrowingIsGivenUp) {
               "Stahování nové verze se zastavilo na 2000 B z 500000 B." + std::string(kDiscarded));
     EXPECT_FALSE(w.exists(kNewMonitor));
     EXPECT_FALSE(w.main.ProgressBar1.Visible());
-    EXPECT_EQ(w.main.updateDownloadKind, 0);
+    EXPECT_EQ(w.watchedKind(), std::nullopt);
 }
 
 // A test key nobody signs updates with.
@@ -233,7 +233,7 @@ TEST(SelfUpdate, OnlyASignedNewerAnnouncedProgramIsPutInPlace) {
                                    ? w.monitor.files.readFile(kDownloaderPath) == kProgram
                                    : w.handedOver();
         EXPECT_EQ(installed, test.refusal == nullptr);
-        EXPECT_EQ(w.main.updateDownloadKind, 0);
+        EXPECT_EQ(w.watchedKind(), std::nullopt);
         if (!test.refusal) continue;
         EXPECT_EQ(w.dialogTexts().back(), test.refusal + std::string(kDiscarded));
         EXPECT_EQ(w.monitor.backend.dialogs.shown().back().type, ui::TMsgDlgType::Warning);

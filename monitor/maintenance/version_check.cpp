@@ -20,7 +20,7 @@ constexpr int kLatestStartUpCheckTick = 5;
 // another, and the version record is not asked for again: it must not race the readings that
 // start-up asks for at the same moment.
 void TMain::versionCheckAtStartUp() {
-    if (updatePending && tickCount < kLatestStartUpCheckTick) return;
+    if (readingsCycle.updatePending && tickCount < kLatestStartUpCheckTick) return;
     startUpVersionCheckDue = false;
     Existujenovjveze1Click(this);
 }

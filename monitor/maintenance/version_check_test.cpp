@@ -61,7 +61,7 @@ TEST(VersionCheck, TheRequestCarriesTheVersionsAndDatesAsOneArgument) {
         m.main.Existujenovjveze1.userClick();
         EXPECT_EQ(m.monitor.shell.opened.back(), kDownloaderPath);
         EXPECT_EQ(m.downloaderStarts(), Texts{kRequest + std::string(test.parameters)});
-        EXPECT_FALSE(m.main.updatePending);
+        EXPECT_FALSE(m.main.readingsCycle.updatePending);
     }
 }
 

@@ -33,8 +33,9 @@ void TMain::handleVersionRecord() {
                   "můžete přijít o neuložené nastavení! Přejete si i přesto aktualizovat "
                   "program?")) {
         StatusBar.SetPanelText(2, "Začínám stahovat Zorbit2 " + record.monitorVersion + "...");
-        startProgramDownload(kNewMonitorDownload, "zorbit2.exe", "\\zorbit2.new",
-                             record.monitorVersion, record.monitorSize, kDefaultMonitorSize);
+        startProgramDownload(maintenance::UpdateDownloadKind::NewMonitor, "zorbit2.exe",
+                             "\\zorbit2.new", record.monitorVersion, record.monitorSize,
+                             kDefaultMonitorSize);
         return;
     }
 
@@ -45,8 +46,8 @@ void TMain::handleVersionRecord() {
                          certifiedDownloaderVersion +
                          ", verze na Internetu: " + record.downloaderVersion)) {
         StatusBar.SetPanelText(2, "Začínám stahovat Gorlan " + record.downloaderVersion + "...");
-        startProgramDownload(kNewDownloaderDownload, "gorlan.exe", "\\gorlan.new",
-                             record.downloaderVersion, record.downloaderSize,
+        startProgramDownload(maintenance::UpdateDownloadKind::NewDownloader, "gorlan.exe",
+                             "\\gorlan.new", record.downloaderVersion, record.downloaderSize,
                              kDefaultDownloaderSize);
     }
 
@@ -63,9 +64,9 @@ void TMain::handleVersionRecord() {
     waitForDefinitions(tplRequested, pwcRequested, this);
 }
 
-void TMain::startProgramDownload(int kind, const std::string& document, const std::string& target,
-                                 const std::string& version, const std::string& sizeField,
-                                 long long defaultSize) {
+void TMain::startProgramDownload(maintenance::UpdateDownloadKind kind, const std::string& document,
+                                 const std::string& target, const std::string& version,
+                                 const std::string& sizeField, long long defaultSize) {
     const std::optional<int> size = sizeField.empty()
                                         ? std::optional<int>(static_cast<int>(defaultSize))
                                         : common::parseDecimalWholeNumber(sizeField);
@@ -77,12 +78,8 @@ void TMain::startProgramDownload(int kind, const std::string& document, const st
         return;
     }
     if (!startDownloader(server.Text() + document, "W " + target)) return;
-    updateDownloadKind = kind;
-    updateExpectedSize = *size;
-    updateAnnouncedVersion = version;
-    updateReachedSize = 0;
-    updateStillTicks = 0;
-    downloaderSwapTicks = 0;
+    selfUpdate = maintenance::SelfUpdateWatch{
+        .updateDownloadKind = kind, .updateExpectedSize = *size, .updateAnnouncedVersion = version};
     ProgressBar1.SetRange(0, *size);
     ProgressBar1.SetPosition(0);
     ProgressBar1.SetVisible(true);

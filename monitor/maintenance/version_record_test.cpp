@@ -2,6 +2,7 @@
 // downloads start, which size is then watched for, and what the definitions wait is given.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ using ui::TModalResult;
 constexpr TModalResult kYes = TModalResult::Yes;
 constexpr TModalResult kNo = TModalResult::No;
 constexpr TModalResult kOk = TModalResult::OK;
+
+constexpr std::optional<maintenance::UpdateDownloadKind> kNone;
+constexpr auto kMonitor = maintenance::UpdateDownloadKind::NewMonitor;
+constexpr auto kDownloader = maintenance::UpdateDownloadKind::NewDownloader;
 
 constexpr char kMonitorJob[] = "http://127.0.0.1:8765/zorbit2.exe W \\zorbit2.new";
 constexpr char kDownloaderJob[] = "http://127.0.0.1:8765/gorlan.exe W \\gorlan.new";
@@ -46,52 +51,70 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
         std::vector<TModalResult> answers;
         Texts dialogs;
         Texts downloads;
-        int kind;
+        std::optional<maintenance::UpdateDownloadKind> kind;
         long long expectedSize;
     } cases[] = {
         // Up to date: silent at start-up, and the downloader's fields are not looked at.
-        {"0|1.0.1.0|0|0||1|1.1.1.0||NewVer", 10, {}, {}, {}, 0, 0},
+        {"0|1.0.1.0|0|0||1|1.1.1.0||NewVer", 10, {}, {}, {}, kNone, 0},
         {"0|1.0.1.0|0|0||1|1.1.1.0||NewVer",
          11,
          {kOk},
          {"Používáte aktuální verzi 1.0.1.0"},
          {},
-         0,
+         kNone,
          0},
         {"1|1.0.2.0|0|0||0|||NewVer",
          11,
          {kNo, kOk},
          {"monitor?", "Používáte aktuální verzi Gorlan "},
          {},
-         0,
+         kNone,
          0},
-        {"1|1.0.2.0|0|0||0|||NewVer", 3, {kNo}, {"monitor?"}, {}, 0, 0},
+        {"1|1.0.2.0|0|0||0|||NewVer", 3, {kNo}, {"monitor?"}, {}, kNone, 0},
         // A new monitor accepted ends the handling.
-        {"1|1.0.2.0|5|6||1|1.2.0.0||NewVer", 11, {kYes}, {"monitor?"}, {kMonitorJob}, 1, 500000},
-        {"1|1.0.2.0|0|0|654321|0|||NewVer", 11, {kYes}, {"monitor?"}, {kMonitorJob}, 1, 654321},
+        {"1|1.0.2.0|5|6||1|1.2.0.0||NewVer",
+         11,
+         {kYes},
+         {"monitor?"},
+         {kMonitorJob},
+         kMonitor,
+         500000},
+        {"1|1.0.2.0|0|0|654321|0|||NewVer",
+         11,
+         {kYes},
+         {"monitor?"},
+         {kMonitorJob},
+         kMonitor,
+         654321},
         {"1|1.0.2.0|0|0||1|1.2.0.0|123456|NewVer",
          3,
          {kNo, kYes},
          {"monitor?", "downloader?"},
          {kDownloaderJob},
-         2,
+         kDownloader,
          123456},
         {"1|1.0.2.0|0|0||1|1.2.0.0||NewVer",
          3,
          {kNo, kYes},
          {"monitor?", "downloader?"},
          {kDownloaderJob},
-         2,
+         kDownloader,
          300000},
-        {"1|1.0.2.0|0|0||1|1.2.0.0||NewVer", 3, {kNo, kNo}, {"monitor?", "downloader?"}, {}, 0, 0},
+        {"1|1.0.2.0|0|0||1|1.2.0.0||NewVer",
+         3,
+         {kNo, kNo},
+         {"monitor?", "downloader?"},
+         {},
+         kNone,
+         0},
         // Definitions: asked only for a date, waited for only when accepted.
-        {"1|1.0.2.0|0|20.12.2026||0|||NewVer", 3, {kNo, kNo}, {"monitor?", "pwc?"}, {}, 0, 0},
+        {"1|1.0.2.0|0|20.12.2026||0|||NewVer", 3, {kNo, kNo}, {"monitor?", "pwc?"}, {}, kNone, 0},
         {"1|1.0.2.0|19.12.2026|20.12.2026||0|||NewVer",
          3,
          {kNo, kYes, kNo, kOk},
          {"monitor?", "tpl?", "pwc?", "Následující soubory se nepodařilo stáhnout:\ntpl.ini"},
          {kTplJob},
-         0,
+         kNone,
          0},
         {"1|1.0.2.0|19.12.2026|20.12.2026||1|1.2.0.0||NewVer",
          3,
@@ -99,7 +122,7 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
          {"monitor?", "downloader?", "tpl?", "pwc?",
           "Následující soubory se nepodařilo stáhnout:\ntpl.ini\npwc.ini"},
          {kDownloaderJob, kTplJob, kPwcJob},
-         2,
+         kDownloader,
          300000},
         // A size that is no number: nothing could be put in place, so nothing is fetched.
         {"1|1.0.2.0|0|0|velky|0|||NewVer",
@@ -109,7 +132,7 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
           "Server uvedl neplatnou velikost nové verze („velky“), novou verzi proto "
           "nelze nainstalovat."},
          {},
-         0,
+         kNone,
          0},
         {"1|1.0.2.0|0|0|0x10000|0|||NewVer",
          3,
@@ -118,7 +141,7 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
           "Server uvedl neplatnou velikost nové verze („0x10000“), novou verzi proto "
           "nelze nainstalovat."},
          {},
-         0,
+         kNone,
          0},
         {"1|1.0.2.0|0|0||1|1.2.0.0|0|NewVer",
          3,
@@ -127,7 +150,7 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
           "Server uvedl neplatnou velikost nové verze („0“), novou verzi proto nelze "
           "nainstalovat."},
          {},
-         0,
+         kNone,
          0},
     };
     for (const auto& test : cases) {
@@ -139,10 +162,10 @@ TEST(VersionRecord, AnswersDecideWhatIsAskedAndDownloaded) {
         m.ticks(25);  // the whole wait for definition files, which never come here
         EXPECT_EQ(dialogsOf(m), test.dialogs);
         EXPECT_EQ(m.downloaderStarts(), test.downloads);
-        EXPECT_EQ(m.main.updateDownloadKind, test.kind);
-        EXPECT_EQ(m.main.updateExpectedSize, test.expectedSize);
-        EXPECT_EQ(m.main.ProgressBar1.Visible(), test.kind != 0);
-        if (test.kind != 0) {
+        EXPECT_EQ(m.watchedKind(), test.kind);
+        EXPECT_EQ(m.main.ProgressBar1.Visible(), test.kind.has_value());
+        if (test.kind) {
+            EXPECT_EQ(m.main.selfUpdate->updateExpectedSize, test.expectedSize);
             EXPECT_EQ(m.main.ProgressBar1.Max(), test.expectedSize);
         }
         EXPECT_EQ(m.main.Pocasi.Text(), "Pocasi");
@@ -207,7 +230,7 @@ TEST(VersionRecord, AProgramOnAServerThatIsNoWebAddressIsNeitherFetchedNorWatche
                   (Texts{test.starting, std::string("Adresa „") + test.refused +
                                             "“ není platná adresa ke stažení, nic se "
                                             "nestahuje."}));
-        EXPECT_EQ(m.main.updateDownloadKind, 0);
+        EXPECT_EQ(m.watchedKind(), std::nullopt);
         EXPECT_FALSE(m.main.ProgressBar1.Visible());
     }
 }

@@ -17,9 +17,7 @@ constexpr char kRestingText[] = "Pocasi";
 }  // namespace
 
 void TMain::PocasiChange(ui::TObject*) {
-    updatePending = false;
-    waitSeconds = 0;
-    switchCount = 0;
+    readingsCycle.answered();
     // The resting text must come back whatever fails, or no later delivery finds the
     // control. Restoring it runs this handler again, nested, and that run may throw too,
     // which a destructor could not pass on: hence a catch rather than a guard object.

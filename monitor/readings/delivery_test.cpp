@@ -21,8 +21,8 @@ protected:
 
 TEST_F(MonitorDelivery, AReadingsRecordFillsTheDisplay) {
     main.SpeedButton1Click(nullptr);
-    main.waitSeconds = 12;
-    main.switchCount = 3;
+    main.readingsCycle.waitSeconds = 12;
+    main.readingsCycle.switchCount = 3;
     main.Label6.SetCaption("95");
     const std::string record = "7|270|5||Neznámá|-12||||";
 
@@ -47,9 +47,9 @@ TEST_F(MonitorDelivery, AReadingsRecordFillsTheDisplay) {
     EXPECT_EQ(main.stationLink, "");
     EXPECT_EQ(main.updateInfoLine, record);
     EXPECT_EQ(main.Label6.Caption(), "0");
-    EXPECT_FALSE(main.updatePending);
-    EXPECT_EQ(main.waitSeconds, 0);
-    EXPECT_EQ(main.switchCount, 0);
+    EXPECT_FALSE(main.readingsCycle.updatePending);
+    EXPECT_EQ(main.readingsCycle.waitSeconds, 0);
+    EXPECT_EQ(main.readingsCycle.switchCount, 0);
     EXPECT_EQ(main.Pocasi.Text(), "Pocasi");
     EXPECT_TRUE(errorBoxes().empty());
 }
@@ -121,14 +121,14 @@ TEST_F(MonitorDelivery, ATextWithoutSeparatorsIsAReadingOfEmptyFields) {
 TEST_F(MonitorDelivery, AVersionRecordEndsTheWaitingButShowsNothing) {
     deliver("Praha|||||3");
     main.SpeedButton1Click(nullptr);
-    main.waitSeconds = 12;
-    main.switchCount = 2;
+    main.readingsCycle.waitSeconds = 12;
+    main.readingsCycle.switchCount = 2;
 
     monitor.backend.dialogs.answer(ui::TModalResult::No);  // the offer of the new version
     deliver("1|1.0.2.0|0|0||0|||NewVer");
-    EXPECT_FALSE(main.updatePending);
-    EXPECT_EQ(main.waitSeconds, 0);
-    EXPECT_EQ(main.switchCount, 0);
+    EXPECT_FALSE(main.readingsCycle.updatePending);
+    EXPECT_EQ(main.readingsCycle.waitSeconds, 0);
+    EXPECT_EQ(main.readingsCycle.switchCount, 0);
     EXPECT_FALSE(main.SpeedButton1.Enabled());
     EXPECT_EQ(main.SpeedButton1.Caption(), "Praha");
     EXPECT_EQ(main.updateInfoLine, "Praha|||||3");
@@ -142,13 +142,13 @@ TEST_F(MonitorDelivery, AVersionRecordEndsTheWaitingButShowsNothing) {
 TEST_F(MonitorDelivery, TheRestingTextOnlyEndsTheWaiting) {
     deliver("Praha|||||3");
     main.SpeedButton1Click(nullptr);
-    main.waitSeconds = 12;
-    main.switchCount = 2;
+    main.readingsCycle.waitSeconds = 12;
+    main.readingsCycle.switchCount = 2;
 
     main.PocasiChange(&main.Pocasi);
-    EXPECT_FALSE(main.updatePending);
-    EXPECT_EQ(main.waitSeconds, 0);
-    EXPECT_EQ(main.switchCount, 0);
+    EXPECT_FALSE(main.readingsCycle.updatePending);
+    EXPECT_EQ(main.readingsCycle.waitSeconds, 0);
+    EXPECT_EQ(main.readingsCycle.switchCount, 0);
     EXPECT_EQ(main.SpeedButton1.Caption(), "Praha");
     EXPECT_FALSE(main.SpeedButton1.Enabled());
 }
@@ -158,7 +158,7 @@ TEST_F(MonitorDelivery, TheResetRunsTheHandlerAgainNested) {
     // A request made while the first echo is open is ended again by the nested run.
     monitor.backend.dialogs.answerWith([this](const ShownDialog&) {
         main.SpeedButton1Click(nullptr);
-        main.waitSeconds = 5;
+        main.readingsCycle.waitSeconds = 5;
         return Answer{ui::TModalResult::OK, {}};
     });
     monitor.backend.dialogs.answer(ui::TModalResult::OK);
@@ -167,8 +167,8 @@ TEST_F(MonitorDelivery, TheResetRunsTheHandlerAgainNested) {
     std::vector<std::string> echoes;
     for (const ShownDialog& shown : monitor.backend.dialogs.shown()) echoes.push_back(shown.text);
     EXPECT_EQ(echoes, (std::vector<std::string>{"Praha|||||3", "Pocasi"}));
-    EXPECT_FALSE(main.updatePending);
-    EXPECT_EQ(main.waitSeconds, 0);
+    EXPECT_FALSE(main.readingsCycle.updatePending);
+    EXPECT_EQ(main.readingsCycle.waitSeconds, 0);
 }
 
 TEST_F(MonitorDelivery, AFailingStepStillRestoresTheRestingText) {

@@ -209,9 +209,9 @@ protected:
         requestOutstanding = false;
         lastReadingAt = now;
 
-        EXPECT_FALSE(main.updatePending);
-        EXPECT_EQ(main.waitSeconds, 0);
-        EXPECT_EQ(main.switchCount, 0);
+        EXPECT_FALSE(main.readingsCycle.updatePending);
+        EXPECT_EQ(main.readingsCycle.waitSeconds, 0);
+        EXPECT_EQ(main.readingsCycle.switchCount, 0);
         EXPECT_EQ(main.Pocasi.Text(), "Pocasi");
         EXPECT_TRUE(main.SpeedButton1.Enabled());
         EXPECT_EQ(main.Label6.Caption(), "0");
@@ -235,11 +235,11 @@ protected:
     // After every tick: the counters within their limits, waiting exactly while a request is
     // unanswered or offline.
     void checkBounds() {
-        EXPECT_LE(main.waitSeconds, kTimeoutSeconds + (offline() ? 1 : 0)) << now;
-        EXPECT_GE(main.waitSeconds, 0) << now;
-        EXPECT_LE(main.switchCount, kSwitchLimit) << now;
-        EXPECT_GE(main.switchCount, 0) << now;
-        EXPECT_EQ(main.updatePending, offline() || requestOutstanding) << now;
+        EXPECT_LE(main.readingsCycle.waitSeconds, kTimeoutSeconds + (offline() ? 1 : 0)) << now;
+        EXPECT_GE(main.readingsCycle.waitSeconds, 0) << now;
+        EXPECT_LE(main.readingsCycle.switchCount, kSwitchLimit) << now;
+        EXPECT_GE(main.readingsCycle.switchCount, 0) << now;
+        EXPECT_EQ(main.readingsCycle.updatePending, offline() || requestOutstanding) << now;
     }
 
     void act(Act action) {
@@ -282,9 +282,9 @@ protected:
     void checkRestingDay(const Day& day) {
         EXPECT_FALSE(offline());
         EXPECT_EQ(main.Caption(), "Zorbit2");
-        EXPECT_TRUE(main.updatePending);
-        EXPECT_EQ(main.waitSeconds, 0);
-        EXPECT_EQ(main.switchCount, 0);
+        EXPECT_TRUE(main.readingsCycle.updatePending);
+        EXPECT_EQ(main.readingsCycle.waitSeconds, 0);
+        EXPECT_EQ(main.readingsCycle.switchCount, 0);
         EXPECT_FALSE(main.SpeedButton1.Enabled());
         EXPECT_EQ(main.TrayIcon1.Hint(), "Aktualizuji...");
         const std::string& server = kServers[serverMoves % std::size(kServers)];

@@ -15,7 +15,7 @@ void TMain::SpeedButton1Click(ui::TObject*) {
     SpeedButton1.SetEnabled(false);
     // Set before the address is formed and checked: a request that cannot be made is left to
     // the time-out, which goes on to the next server.
-    updatePending = true;
+    readingsCycle.updatePending = true;
     startDownloader(readings::requestAddress(server.Text(), currentSourcePath));
 }
 
@@ -29,7 +29,7 @@ void TMain::ComboBox1Change(ui::TObject*) {
 void TMain::CheckBox2Click(ui::TObject*) {
     const bool offline = CheckBox2.Checked();
     Timer2.SetEnabled(!offline);
-    updatePending = offline;
+    readingsCycle.updatePending = offline;
     // The downloader finds this window by its caption, so offline it delivers nowhere.
     SetCaption(offline ? "Zorbit2 [Offline]" : "Zorbit2");
 }

@@ -18,14 +18,14 @@ constexpr char kNoSource[] =
 class MonitorScheduler : public ReadingsCycle {};
 
 TEST_F(MonitorScheduler, ARequestStartsTheDownloaderWithTheAddress) {
-    main.waitSeconds = 7;
+    main.readingsCycle.waitSeconds = 7;
     main.SpeedButton1Click(nullptr);
 
     EXPECT_EQ(main.TrayIcon1.Hint(), "Aktualizuji...");
     EXPECT_EQ(main.StatusBar.PanelText(2), "Stahuji data z http://a.cz/...");
     EXPECT_FALSE(main.SpeedButton1.Enabled());
-    EXPECT_TRUE(main.updatePending);
-    EXPECT_EQ(main.waitSeconds, 7);
+    EXPECT_TRUE(main.readingsCycle.updatePending);
+    EXPECT_EQ(main.readingsCycle.waitSeconds, 7);
     EXPECT_EQ(monitor.shell.opened, std::vector<std::string>{kGorlan});
     EXPECT_EQ(requests(), std::vector<std::string>{"http://a.cz//online/praha.txt"});
 }
@@ -70,7 +70,7 @@ TEST_F(MonitorScheduler, AThermometerWithoutSourceShowsAnErrorAndLeavesTheReques
     EXPECT_TRUE(monitor.shell.opened.empty());
     EXPECT_EQ(main.StatusBar.PanelText(2), "Stahuji data z http://a.cz/...");
     EXPECT_FALSE(main.SpeedButton1.Enabled());
-    EXPECT_TRUE(main.updatePending);
+    EXPECT_TRUE(main.readingsCycle.updatePending);
 
     // From the button, the error reaches the standard error box.
     main.SpeedButton1.SetEnabled(true);
@@ -113,14 +113,14 @@ TEST_F(MonitorScheduler, ARequestOnAServerThatIsNoWebAddressIsRefusedAndTheNextS
         useServers({refusedServer, "http://b.cz/"});
         monitor.shell.opened.clear();
         monitor.shell.parameters.clear();
-        main.waitSeconds = 0;
+        main.readingsCycle.waitSeconds = 0;
         main.SpeedButton1Click(nullptr);
 
         EXPECT_TRUE(monitor.shell.opened.empty()) << refusedServer;
         EXPECT_EQ(main.StatusBar.PanelText(2), std::string("Adresa „") + refusedAddress +
                                                    "“ není platná adresa ke stažení, nic se "
                                                    "nestahuje.");
-        EXPECT_TRUE(main.updatePending);
+        EXPECT_TRUE(main.readingsCycle.updatePending);
 
         main.Timer1.SetEnabled(true);
         ticks(31);
@@ -142,7 +142,7 @@ TEST_F(MonitorScheduler, TheOfflineSwitch) {
         main.CheckBox2.userClick();
         EXPECT_EQ(main.CheckBox2.Checked(), offline);
         EXPECT_EQ(main.Timer2.Enabled(), !offline);
-        EXPECT_EQ(main.updatePending, pending);
+        EXPECT_EQ(main.readingsCycle.updatePending, pending);
         EXPECT_EQ(main.Caption(), caption);
     }
 }

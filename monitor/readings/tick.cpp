@@ -24,13 +24,14 @@ int numberInOrLastValid(const ui::TEdit& edit, int lastValid) {
 
 void TMain::Timer1Timer(ui::TObject*) {
     ++tickCount;
-    if (updateDownloadKind > 0) watchSelfUpdate();
+    if (selfUpdate) watchSelfUpdate();
 
     if (!CheckBox2.Checked()) {
-        if (updatePending) ++waitSeconds;
-        switchLimit = numberInOrLastValid(Edit7, switchLimit);
-        timeoutSeconds = numberInOrLastValid(Edit6, timeoutSeconds);
-        if (waitSeconds > timeoutSeconds) switchServer();
+        readings::ReadingsCycle& cycle = readingsCycle;
+        if (cycle.updatePending) ++cycle.waitSeconds;
+        cycle.switchLimit = numberInOrLastValid(Edit7, cycle.switchLimit);
+        cycle.timeoutSeconds = numberInOrLastValid(Edit6, cycle.timeoutSeconds);
+        if (cycle.waitSeconds > cycle.timeoutSeconds) switchServer();
     }
 
     // Some seconds after a hover. A translucency that is no number ends this tick in the
@@ -47,7 +48,7 @@ void TMain::Timer1Timer(ui::TObject*) {
     StatusBar.SetPanelText(0, services_.clock.localDateTimeText());
     if (startUpVersionCheckDue) versionCheckAtStartUp();
 
-    if (updatePending) return;
+    if (readingsCycle.updatePending) return;
     // An interval of 0 has no multiples to wait for: no refresh.
     const std::optional<int> minutes = numberIn(Edit1);
     if (minutes && *minutes != 0 && tickCount % (60LL * *minutes) == 0) SpeedButton1Click(this);
@@ -58,15 +59,16 @@ void TMain::switchServer() {
         server.SetItemIndex((server.ItemIndex() + 1) % servers);
     // Compared for equality: a limit lowered below the switches made lets them go on until
     // a delivery resets the count.
-    if (switchCount == switchLimit) {
+    readings::ReadingsCycle& cycle = readingsCycle;
+    if (cycle.switchCount == cycle.switchLimit) {
         CheckBox2.SetChecked(true);
         StatusBar.SetPanelText(2, "Nelze stáhnout požadovaná data.");
-        switchCount = 0;
+        cycle.switchCount = 0;
         return;
     }
     StatusBar.SetPanelText(2, "Zkouším " + server.Text());
-    ++switchCount;
-    waitSeconds = 0;
+    ++cycle.switchCount;
+    cycle.waitSeconds = 0;
     SpeedButton1Click(this);
 }
 

@@ -26,7 +26,7 @@ TEST_F(MonitorTick, TheDefaultTimeOutSwitchesAtThe31stTick) {
     waitForDelivery();
     ticks(30);
     EXPECT_EQ(requests().size(), 1u);
-    EXPECT_EQ(main.waitSeconds, 30);
+    EXPECT_EQ(main.readingsCycle.waitSeconds, 30);
 
     ticks(1);
     EXPECT_EQ(main.server.Text(), "http://b.cz/");
@@ -35,10 +35,10 @@ TEST_F(MonitorTick, TheDefaultTimeOutSwitchesAtThe31stTick) {
     EXPECT_EQ(messages,
               (std::vector<std::string>{"Stahuji data z http://a.cz/...", "Zkouším http://b.cz/",
                                         "Stahuji data z http://b.cz/..."}));
-    EXPECT_EQ(main.switchCount, 1);
-    EXPECT_EQ(main.waitSeconds, 0);
-    EXPECT_EQ(main.timeoutSeconds, 30);
-    EXPECT_EQ(main.switchLimit, 5);
+    EXPECT_EQ(main.readingsCycle.switchCount, 1);
+    EXPECT_EQ(main.readingsCycle.waitSeconds, 0);
+    EXPECT_EQ(main.readingsCycle.timeoutSeconds, 30);
+    EXPECT_EQ(main.readingsCycle.switchLimit, 5);
 }
 
 TEST_F(MonitorTick, AfterTheLimitOfSwitchesTheMonitorGoesOffline) {
@@ -64,8 +64,8 @@ TEST_F(MonitorTick, AfterTheLimitOfSwitchesTheMonitorGoesOffline) {
         main.Edit7.SetText(test.limit);
         // Back online with nothing counted: the cases run on one form, one after the other.
         main.CheckBox2.SetChecked(false);
-        main.switchCount = 0;
-        main.waitSeconds = 0;
+        main.readingsCycle.switchCount = 0;
+        main.readingsCycle.waitSeconds = 0;
         monitor.shell.parameters.clear();
         waitForDelivery();
 
@@ -76,8 +76,8 @@ TEST_F(MonitorTick, AfterTheLimitOfSwitchesTheMonitorGoesOffline) {
         EXPECT_EQ(main.Caption(), "Zorbit2 [Offline]");
         EXPECT_EQ(main.StatusBar.PanelText(2), kCannotDownload);
         EXPECT_EQ(main.server.ItemIndex(), test.selected);
-        EXPECT_EQ(main.switchCount, 0);
-        EXPECT_TRUE(main.updatePending);
+        EXPECT_EQ(main.readingsCycle.switchCount, 0);
+        EXPECT_TRUE(main.readingsCycle.updatePending);
         EXPECT_EQ(requests().size(), static_cast<std::size_t>(std::stoi(test.limit) + 1));
         main.Timer1.SetEnabled(false);
     }
@@ -107,7 +107,7 @@ TEST_F(MonitorTick, ALimitLoweredBelowTheSwitchesMadeLetsTheSwitchingGoOn) {
     main.Edit7.SetText("1");
     ticks(20);
     EXPECT_FALSE(main.CheckBox2.Checked());
-    EXPECT_EQ(main.switchCount, 23);
+    EXPECT_EQ(main.readingsCycle.switchCount, 23);
 
     // A delivery resets the count; from then on the lowered limit holds.
     deliver();
@@ -134,18 +134,18 @@ TEST_F(MonitorTick, OfflineOnlyTheClockGoesOnAndLeavingItSwitchesAtOnce) {
     ticks(186);
     ASSERT_TRUE(main.CheckBox2.Checked());
     EXPECT_EQ(main.server.Text(), "http://a.cz/");
-    const int waited = main.waitSeconds;
+    const int waited = main.readingsCycle.waitSeconds;
     const std::string seconds = main.Label6.Caption();
     monitor.clock.dateTimeText = "17.12.2026 9:00:00";
     ticks(3600);
     EXPECT_EQ(requests().size(), 6u);
-    EXPECT_EQ(main.waitSeconds, waited);
+    EXPECT_EQ(main.readingsCycle.waitSeconds, waited);
     EXPECT_EQ(main.Label6.Caption(), seconds);
     EXPECT_EQ(main.StatusBar.PanelText(0), "17.12.2026 9:00:00");
 
     // The time-out is still exceeded: the first tick online moves on to the next server.
     main.CheckBox2.userClick();
-    EXPECT_FALSE(main.updatePending);
+    EXPECT_FALSE(main.readingsCycle.updatePending);
     messages.clear();
     ticks(1);
     EXPECT_EQ(main.server.Text(), "http://b.cz/");
@@ -205,7 +205,7 @@ TEST_F(MonitorTick, ASwitchLimitThatIsNoNumberKeepsTheLastValidOne) {
     for (const auto& [text, switches] : typed) {
         main.Edit7.SetText(text);
         main.CheckBox2.SetChecked(false);
-        main.waitSeconds = 0;
+        main.readingsCycle.waitSeconds = 0;
         waitForDelivery();
         ticks(switches);
         EXPECT_FALSE(main.CheckBox2.Checked()) << text;

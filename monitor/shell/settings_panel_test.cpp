@@ -78,16 +78,16 @@ TEST_F(SettingsPanel, PagesNotRefreshedStopTheTimerWhateverElseHolds) {
 }
 
 TEST_F(SettingsPanel, AnEmptiedServerMeansTheDataDirectoryAndRestartsAPendingRequest) {
-    main.updatePending = true;
+    main.readingsCycle.updatePending = true;
     main.server.userSetText("");
 
     EXPECT_EQ(main.server.Text(), "file://C:/Zorbit2/Data/");
     ASSERT_EQ(monitor.shell.parameters.size(), 1u);
     EXPECT_EQ(monitor.shell.parameters[0], "file://C:/Zorbit2/Data//online/praha.txt");
-    EXPECT_TRUE(main.updatePending);  // the new request's
+    EXPECT_TRUE(main.readingsCycle.updatePending);  // the new request's
 
     // Picking another server while nothing is pending starts nothing.
-    main.updatePending = false;
+    main.readingsCycle.updatePending = false;
     main.server.userSetText("http://b.cz/");
     EXPECT_EQ(monitor.shell.parameters.size(), 1u);
 }
