@@ -288,6 +288,10 @@ private:
     void createSettingsPanel();
 
     bool settingsPanelOpen() const;
+    bool startUpSequenceHasRun() const;
+    // The dates of the definition files loaded, as their files give them.
+    std::string installedThermometerDefinitionsDate() const;
+    std::string installedPageDefinitionsDate() const;
     // The server text that names the data directory under the current directory.
     std::string localDataServer() const;
 

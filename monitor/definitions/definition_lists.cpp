@@ -30,6 +30,12 @@ std::string TMain::dataPath(const char* relative) const {
     return services_.files.currentDirectory() + "\\" + relative;
 }
 
+// The About box shows the dates the definition files carry, and is where they are kept.
+std::string TMain::installedThermometerDefinitionsDate() const {
+    return AboutBox->Label11.Caption();
+}
+std::string TMain::installedPageDefinitionsDate() const { return AboutBox->Label12.Caption(); }
+
 void TMain::fillDefinitionLists() {
     ComboBox1.ClearItems();
     const common::IniFile thermometers(dataPath("Data\\tpl.ini"), services_.files);

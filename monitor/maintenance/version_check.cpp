@@ -44,8 +44,8 @@ void TMain::Existujenovjveze1Click(ui::TObject* Sender) {
         downloaderSettings.readString("Main", "Verze", certifiedDownloaderVersion);
 
     const std::string request = "soft/newver.php?Zorbit2|" + monitorVersion + "|" +
-                                AboutBox->Label11.Caption() + "|" + AboutBox->Label12.Caption() +
-                                "|" + certifiedDownloaderVersion;
+                                installedThermometerDefinitionsDate() + "|" +
+                                installedPageDefinitionsDate() + "|" + certifiedDownloaderVersion;
     startDownloader(server.Text() + maintenance::escapedPercentSigns(request));
 }
 

@@ -52,15 +52,15 @@ void TMain::handleVersionRecord() {
     }
 
     const auto offerDefinitions = [&](bool (TMain::*offer)(ui::TObject*, const std::string&),
-                                      const ui::TLabel& installed,
+                                      const std::string& installed,
                                       const std::optional<std::string>& served) {
-        return served && (this->*offer)(this, "\nVaše verze ze dne: " + installed.Caption() +
+        return served && (this->*offer)(this, "\nVaše verze ze dne: " + installed +
                                                   ", verze na Internetu ze dne: " + *served);
     };
-    const bool tplRequested =
-        offerDefinitions(&TMain::aktTpl, AboutBox->Label11, record.thermometerDefinitionsDate);
-    const bool pwcRequested =
-        offerDefinitions(&TMain::aktPwc, AboutBox->Label12, record.pageDefinitionsDate);
+    const bool tplRequested = offerDefinitions(
+        &TMain::aktTpl, installedThermometerDefinitionsDate(), record.thermometerDefinitionsDate);
+    const bool pwcRequested = offerDefinitions(&TMain::aktPwc, installedPageDefinitionsDate(),
+                                               record.pageDefinitionsDate);
     waitForDefinitions(tplRequested, pwcRequested, this);
 }
 

@@ -24,7 +24,7 @@ void TMain::FormShow(ui::TObject*) {
     if (CheckBox4.Checked()) SpeedButton1Click(this);
     // Only the first run of a process asks: a reload after new definitions has set the label.
     // The tick makes the check once the start-up readings are in (versionCheckAtStartUp).
-    startUpVersionCheckDue = Label15.Caption() == kNeverStarted && CheckBox8.Checked();
+    startUpVersionCheckDue = !startUpSequenceHasRun() && CheckBox8.Checked();
     const std::string now = services_.clock.localDateTimeText();
     StatusBar.SetPanelText(1, now);
     Label15.SetCaption(now);
@@ -32,9 +32,10 @@ void TMain::FormShow(ui::TObject*) {
     Timer1.SetEnabled(true);
 }
 
-std::string TMain::defaultDownloaderPath() const {
-    return dataPath("gorlan.exe");
-}
+// The label shows when the latest start-up sequence ran, and what it shows before the first.
+bool TMain::startUpSequenceHasRun() const { return Label15.Caption() != kNeverStarted; }
+
+std::string TMain::defaultDownloaderPath() const { return dataPath("gorlan.exe"); }
 
 void TMain::showDownloaderLine() {
     std::string line;
