@@ -1,4 +1,6 @@
-// Gorlan's only form: it carries out the one command of a start while it is being created.
+// Gorlan's main object. It keeps the name of the form that such a program is built around,
+// but it is a command runner without a window: created once per start, it carries out the
+// one command of that start, and its only "event" is the answer to a text job's request.
 #pragma once
 
 #include <string>
@@ -45,7 +47,10 @@ private:
     void showMissingParameterWarning();
 
     void runTextJob();
+    // A text job's successful answer, handed on as a document.
     void NMHTTP1Success(const std::string& body);
+    // To the monitor's receiving control, the file the job names, or the clipboard.
+    void deliverDocument(const std::string& document);
     void deliverToWindow(sys::WindowId window, const std::string& document);
     void deliverToFile(const std::string& document);
     void keepBackup(const std::string& target);

@@ -31,9 +31,12 @@ void TMain::runTextJob() {
     if (sys::isSuccessStatus(response.status)) NMHTTP1Success(response.body);
 }
 
+// The document travels as a zero-terminated text.
 void TMain::NMHTTP1Success(const std::string& body) {
-    // The document travels as a zero-terminated text.
-    const std::string document = body.substr(0, body.find('\0'));
+    deliverDocument(body.substr(0, body.find('\0')));
+}
+
+void TMain::deliverDocument(const std::string& document) {
     const sys::WindowId monitor = findMonitorWindow();
     const std::string& outlet = param(2);
     if (monitor != 0 && outlet.empty()) return deliverToWindow(monitor, document);
