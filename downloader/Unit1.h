@@ -68,9 +68,11 @@ private:
     std::string restartFormerProgram(const std::string& path);
     void writeReplacementError(const std::string& description);
 
-    // Tells the user why a file failed verification; `remove` deletes it and its manifest.
+    // Tells the user why a file failed verification; a file this start downloaded goes, with
+    // its manifest, while an older file of the user's stays.
+    enum class RefusedFile { Keep, Remove };
     void refuseUnverified(const std::string& file, const std::string& reason,
-                          const std::string& consequence, bool remove);
+                          const std::string& consequence, RefusedFile fate);
 
     Services services_;
     std::vector<std::string> parameters_;

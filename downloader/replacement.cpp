@@ -29,7 +29,7 @@ void TMain::replaceProgram() {
         files, services_.crypto, newName, newName + sys::kManifestSuffix, common::fileNameOf(path));
     if (!verification.verified) {
         refuseUnverified(newName, verification.message, kNotReplaced + restartFormerProgram(path),
-                         true);
+                         RefusedFile::Remove);
         return;
     }
 

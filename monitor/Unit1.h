@@ -253,7 +253,8 @@ private:
     void fillCommandBox();
     std::string runCommand(const std::string& text);
     void restartProgram();
-    void switchOffline(bool offline);
+    enum class DataMode { Online, Offline };
+    void switchDataMode(DataMode mode);
     void startCompanionTool();
 
     // The compact window's layouts, and its translucency as set, shown again by the tick

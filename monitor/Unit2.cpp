@@ -45,9 +45,9 @@ void TAboutBox::createControls() {
     put(Label5, Panel1, 80, 120, 190, 13, common::kMakerTeamName);
     // The silver copy lies two pixels lower and to the right, a shadow under the green one.
     put(Label6, Panel1, 182, 138, 90, 16, "FREEWARE");
-    Label6.SetFont({"Arial", 12, true, kSilver});
+    Label6.SetFont({.name = "Arial", .height = 12, .bold = true, .color = kSilver});
     put(Label2, Panel1, 180, 136, 90, 16, "FREEWARE");
-    Label2.SetFont({"Arial", 12, true, kGreen});
+    Label2.SetFont({.name = "Arial", .height = 12, .bold = true, .color = kGreen});
     put(Label1, Panel1, 80, 138, 96, 13, "Verze");
     put(Label13, Panel1, 80, 154, 96, 13, "1. 2. 2005");
     put(Label9, Panel1, 8, 172, 200, 13, "Text předpovědi je generován ze skriptu");
@@ -67,8 +67,8 @@ void TAboutBox::createControls() {
         {Label16, 8, 246, 86, "Downloader dat: "},
         {Label17, 96, 246, 180, kUnknownDownloader},
     };
-    for (const auto& line : lines) put(line.label, Panel1, line.left, line.top, line.width, 13,
-                                        line.caption);
+    for (const auto& line : lines)
+        put(line.label, Panel1, line.left, line.top, line.width, 13, line.caption);
     // The values keep to the right edge, clear of their captions in any font.
     for (ui::TLabel* value : {&Label11, &Label12, &Label15, &Label17})
         value->SetAlignment(ui::TAlignment::RightJustify);

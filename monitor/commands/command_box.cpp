@@ -32,9 +32,11 @@ void TMain::CmdLKeyUp(ui::TObject*, ui::TKey& Key, ui::TShiftState) {
 }
 
 std::string TMain::runCommand(const std::string& text) {
+    // The version commands take any spelling of their letters, the others only their own.
+    enum class Spelling { Exact, AnyCase };
     struct Command {
         const char* name;
-        bool anySpelling;
+        Spelling spelling;
         std::function<std::string()> run;
     };
     const auto withoutReply = [](const std::function<void()>& effect) {
@@ -44,33 +46,32 @@ std::string TMain::runCommand(const std::string& text) {
         };
     };
     const Command commands[] = {
-        {"ShowPocasiVariable", false, [this] { return Pocasi.Text(); }},
-        {"ver", true, [this] { return "Verze programu Zorbit2:\n" + monitorVersion; }},
-        {"gorlanver", true,
+        {"ShowPocasiVariable", Spelling::Exact, [this] { return Pocasi.Text(); }},
+        {"ver", Spelling::AnyCase, [this] { return "Verze programu Zorbit2:\n" + monitorVersion; }},
+        {"gorlanver", Spelling::AnyCase,
          [this] { return "Verze downloaderu dat Gorlan:\n" + certifiedDownloaderVersion; }},
-        {"Restart", false, withoutReply([this] { restartProgram(); })},
-        {"DelAppINI", false,
+        {"Restart", Spelling::Exact, withoutReply([this] { restartProgram(); })},
+        {"DelAppINI", Spelling::Exact,
          [this] {
              services_.files.remove(dataPath("zorbit2.ini"));
              return std::string("INI soubor smazán");
          }},
-        {"FullEchoOn", false, withoutReply([this] { fullEcho = true; })},
-        {"FullEchoOff", false, withoutReply([this] { fullEcho = false; })},
-        {"RestoreDataINI", false, withoutReply([this] { Button4Click(this); })},
-        {"ProxySetup", false, withoutReply([this] { Button1Click(this); })},
-        {"Offline", false, withoutReply([this] { switchOffline(true); })},
-        {"Online", false, withoutReply([this] { switchOffline(false); })},
-        {"WinOrigSize", false,
+        {"FullEchoOn", Spelling::Exact, withoutReply([this] { fullEcho = true; })},
+        {"FullEchoOff", Spelling::Exact, withoutReply([this] { fullEcho = false; })},
+        {"RestoreDataINI", Spelling::Exact, withoutReply([this] { Button4Click(this); })},
+        {"ProxySetup", Spelling::Exact, withoutReply([this] { Button1Click(this); })},
+        {"Offline", Spelling::Exact, withoutReply([this] { switchDataMode(DataMode::Offline); })},
+        {"Online", Spelling::Exact, withoutReply([this] { switchDataMode(DataMode::Online); })},
+        {"WinOrigSize", Spelling::Exact,
          [this] {
              SetBounds(Left(), Top(), kOriginalWidth, kOriginalHeight);
              return std::string("Velikost okna byla vrácena na původní hodnotu");
          }},
-        {"Kelmar", false, withoutReply([this] { startCompanionTool(); })},
+        {"Kelmar", Spelling::Exact, withoutReply([this] { startCompanionTool(); })},
     };
-    // The version commands take any spelling of their letters.
     for (const Command& command : commands)
-        if (command.anySpelling ? common::equalsIgnoringCase(text, command.name)
-                                : text == command.name)
+        if (command.spelling == Spelling::AnyCase ? common::equalsIgnoringCase(text, command.name)
+                                                  : text == command.name)
             return command.run();
     return "Příkaz neexistuje";
 }
@@ -82,7 +83,8 @@ void TMain::restartProgram() {
     Close();
 }
 
-void TMain::switchOffline(bool offline) {
+void TMain::switchDataMode(DataMode mode) {
+    const bool offline = mode == DataMode::Offline;
     // Checking the box runs its handler only when the state changes; the command runs it
     // every time, so that offline mode is applied again as asked.
     if (CheckBox2.Checked() == offline) {

@@ -186,9 +186,9 @@ void TMain::createSettingsPanel() {
 
     // A shadowed title: the black copy lies two pixels lower and one to the left.
     put(Label21, *this, {176, 96, 100, 24}, "Nastavení");
-    Label21.SetFont({"Arial", 21, true, ui::clWhite});
+    Label21.SetFont({.name = "Arial", .height = 21, .bold = true, .color = ui::clWhite});
     put(Label22, *this, {175, 98, 100, 24}, "Nastavení");
-    Label22.SetFont({"Arial", 21, true, ui::clBlack});
+    Label22.SetFont({.name = "Arial", .height = 21, .bold = true, .color = ui::clBlack});
 
     for (ui::TControl* part :
          std::initializer_list<ui::TControl*>{&GroupBox1, &GroupBox4, &GroupBox5, &GroupBox6,
