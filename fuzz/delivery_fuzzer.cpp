@@ -10,7 +10,7 @@
 #include "common/cp1250.h"
 #include "common/fields.h"
 #include "fuzz/properties.h"
-#include "monitor/headless_monitor.h"
+#include "monitor/monitor_fixture.h"
 #include "monitor/readings/readings_rules.h"
 #include "monitor/readings/records.h"
 

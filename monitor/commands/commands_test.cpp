@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "monitor/headless_monitor.h"
+#include "monitor/monitor_fixture.h"
 
 namespace monitor {
 namespace {

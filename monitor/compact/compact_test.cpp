@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "monitor/headless_monitor.h"
+#include "monitor/monitor_fixture.h"
 
 namespace monitor {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "monitor/definitions/sample_definitions.h"
-#include "monitor/headless_monitor.h"
+#include "monitor/definitions/definitions_fixture.h"
+#include "monitor/monitor_fixture.h"
 
 namespace monitor {
 namespace {

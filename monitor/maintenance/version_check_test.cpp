@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "monitor/definitions/sample_definitions.h"
+#include "monitor/definitions/definitions_fixture.h"
 #include "monitor/maintenance/maintenance_fixture.h"
 
 namespace monitor {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "monitor/definitions/sample_definitions.h"
+#include "monitor/definitions/definitions_fixture.h"
 #include "monitor/maintenance/maintenance_fixture.h"
 
 namespace monitor {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "monitor/headless_monitor.h"
+#include "monitor/monitor_fixture.h"
 #include "ui/headless/headless_backend.h"
 
 namespace monitor {
@@ -116,11 +116,10 @@ TEST_F(MenuPages, TheAboutBoxShowsTheVersionAndOpensItsLinks) {
         link->userClick();
     }
     EXPECT_EQ(monitor.shell.opened,
-              (std::vector<std::string>{"http://s.cz/index.php?programy;zorbit2",
-                                        "http://127.0.0.1:8765/", "http://127.0.0.1:8765/",
-                                        "mailto:zorbit2@example.org?subject=Zorbit2",
-                                        "http://127.0.0.1:8765/autor.html",
-                                        "http://127.0.0.1:8765/pocasi/"}));
+              (std::vector<std::string>{
+                  "http://s.cz/index.php?programy;zorbit2", "http://127.0.0.1:8765/",
+                  "http://127.0.0.1:8765/", "mailto:zorbit2@example.org?subject=Zorbit2",
+                  "http://127.0.0.1:8765/autor.html", "http://127.0.0.1:8765/pocasi/"}));
     EXPECT_EQ(box.Label4.Hint(), "Poslat autorovi E-mail");
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "monitor/definitions/sample_definitions.h"
-#include "monitor/headless_monitor.h"
+#include "monitor/definitions/definitions_fixture.h"
+#include "monitor/monitor_fixture.h"
 #include "ui/headless/browser_recorder.h"
 
 namespace monitor {
@@ -56,13 +56,13 @@ TEST_F(Viewer, ShowingAPageStampsItsAddressAndSetsTheRefreshByItsKind) {
         unsigned interval;
         bool webcam;
     } cases[] = {
-        {"1C=http://s/cam.png?t=§t\r\n1F=U\r\n1T=1\r\n", false,
-         "http://s/cam.png?t=1797405300", 30'000, true},
-        {"1C=http://s/a§T-§t\r\n1F=yyyymmdd\r\n", false, "http://s/a20261216-20261216",
-         1'800'000, false},
-        {"1C=http://s/a§t\r\n", false, "http://s/a§t", 1'800'000, false},   // no format
+        {"1C=http://s/cam.png?t=§t\r\n1F=U\r\n1T=1\r\n", false, "http://s/cam.png?t=1797405300",
+         30'000, true},
+        {"1C=http://s/a§T-§t\r\n1F=yyyymmdd\r\n", false, "http://s/a20261216-20261216", 1'800'000,
+         false},
+        {"1C=http://s/a§t\r\n", false, "http://s/a§t", 1'800'000, false},         // no format
         {"1C=http://s/a§t\r\n1F=u\r\n", false, "http://s/au", 1'800'000, false},  // a pattern
-        {"1C=http://s/cam.png\r\n1T=x\r\n", true, std::nullopt, 30'000, true},  // offline
+        {"1C=http://s/cam.png\r\n1T=x\r\n", true, std::nullopt, 30'000, true},    // offline
         {"", false, "", 1'800'000, false},  // no entry: an empty address, unreported
     };
     for (const auto& test : cases) {
@@ -213,8 +213,7 @@ TEST_F(MapLinks, ALinkOfTheRightLengthChoosesTheThermometerAndReopensTheMap) {
         EXPECT_EQ(main.mapPageShown, test.stillShown) << test.address;
         EXPECT_EQ(navigations(*browser), test.navigated) << test.address;
         if (test.chosen >= 0) {
-            EXPECT_EQ(monitor.shell.parameters.back(),
-                      std::string(kServer) + "/online/t8.php");
+            EXPECT_EQ(monitor.shell.parameters.back(), std::string(kServer) + "/online/t8.php");
         }
     }
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "monitor/headless_monitor.h"
+#include "monitor/monitor_fixture.h"
 
 namespace monitor {
 
