@@ -102,7 +102,8 @@ std::string utf8ToCp1250(std::string_view utf8) {
             continue;
         }
         const auto found = std::find(kHighHalf.begin(), kHighHalf.end(), code);
-        out += found == kHighHalf.end() ? '?' : static_cast<char>(0x80 + (found - kHighHalf.begin()));
+        out +=
+            found == kHighHalf.end() ? '?' : static_cast<char>(0x80 + (found - kHighHalf.begin()));
     }
     return out;
 }
@@ -117,16 +118,27 @@ std::size_t utf8PrefixLength(std::string_view utf8, std::size_t characters) {
 
 unsigned char cp1250ToLower(unsigned char byte) {
     if (byte >= 'A' && byte <= 'Z') return static_cast<unsigned char>(byte + 0x20);
-    if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<unsigned char>(byte + 0x20);
+    if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7)
+        return static_cast<unsigned char>(byte + 0x20);
     switch (byte) {
-        case 0x8A: case 0x8C: case 0x8D: case 0x8E: case 0x8F:  // Š Ś Ť Ž Ź
+        case 0x8A:
+        case 0x8C:
+        case 0x8D:
+        case 0x8E:
+        case 0x8F:  // Š Ś Ť Ž Ź
             return static_cast<unsigned char>(byte + 0x10);
-        case 0xA3: return 0xB3;  // Ł
-        case 0xA5: return 0xB9;  // Ą
-        case 0xAA: return 0xBA;  // Ş
-        case 0xAF: return 0xBF;  // Ż
-        case 0xBC: return 0xBE;  // Ľ
-        default: return byte;
+        case 0xA3:
+            return 0xB3;  // Ł
+        case 0xA5:
+            return 0xB9;  // Ą
+        case 0xAA:
+            return 0xBA;  // Ş
+        case 0xAF:
+            return 0xBF;  // Ż
+        case 0xBC:
+            return 0xBE;  // Ľ
+        default:
+            return byte;
     }
 }
 
@@ -138,5 +150,7 @@ bool equalsIgnoringCase(std::string_view utf8a, std::string_view utf8b) {
                cp1250ToLower(static_cast<unsigned char>(y));
     });
 }
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 }  // namespace common

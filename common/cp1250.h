@@ -22,6 +22,9 @@ std::size_t utf8PrefixLength(std::string_view utf8, std::size_t characters);
 // Folds one CP1250 byte to lower case, Czech and other Central European letters included.
 unsigned char cp1250ToLower(unsigned char byte);
 
+// A letter of the English alphabet, whatever the system's locale.
+bool isAsciiLetter(char c);
+
 // Compares two UTF-8 texts without regard to letter case, Czech letters included.
 bool equalsIgnoringCase(std::string_view utf8a, std::string_view utf8b);
 

@@ -13,10 +13,18 @@ bool isAllowedScheme(std::string_view scheme, AllowedSchemes allowed) {
            (allowed == AllowedSchemes::WebAndLocalFiles && equalsIgnoringCase(scheme, "file"));
 }
 
-// A file address may leave its host empty ("file:///C:/"); a web address without one would
-// let the rest of the text decide where the request goes.
-bool hasHost(std::string_view scheme, std::string_view rest) {
-    return equalsIgnoringCase(scheme, "file") || rest.find_first_of("/?#") != 0;
+// A web address without a host would let the rest of the text decide where the request goes.
+bool hasHost(std::string_view rest) { return !rest.empty() && rest.find_first_of("/?#") != 0; }
+
+// A file address must name a drive of this computer ("file:///C:/" or "file://C:/"): one that
+// names a host is a network path, and opening one sends the user's sign-in to that host.
+bool namesLocalDrive(std::string_view rest) {
+    if (rest.starts_with('/')) rest.remove_prefix(1);
+    return rest.size() >= 2 && isAsciiLetter(rest[0]) && rest[1] == ':';
+}
+
+bool namesPlace(std::string_view scheme, std::string_view rest) {
+    return equalsIgnoringCase(scheme, "file") ? namesLocalDrive(rest) : hasHost(rest);
 }
 
 // The blanks of the downloader's command line and the quote that joins words.
@@ -29,8 +37,7 @@ std::optional<std::string> downloaderArgument(std::string_view address, AllowedS
     if (schemeEnd == std::string_view::npos) return std::nullopt;
     const std::string_view scheme = address.substr(0, schemeEnd);
     const std::string_view rest = address.substr(schemeEnd + kSchemeEnd.size());
-    if (!isAllowedScheme(scheme, allowed) || rest.empty() || !hasHost(scheme, rest))
-        return std::nullopt;
+    if (!isAllowedScheme(scheme, allowed) || !namesPlace(scheme, rest)) return std::nullopt;
 
     constexpr std::string_view kHexDigits = "0123456789ABCDEF";
     std::string argument;

@@ -16,7 +16,8 @@ enum class AllowedSchemes { Web, WebAndLocalFiles };
 // The address as exactly one argument of the downloader: every byte at which its command line
 // splits (0x00 to the space) and the double quote percent-encoded as %XX in upper-case hex;
 // every other byte, '%' and the escapes already there included, kept. Nothing when the address
-// is not http:// or https:// with a host, or file:// where allowed; schemes in any case.
+// is not http:// or https:// with a host, or, where allowed, file:// naming a drive of this
+// computer; schemes in any case.
 std::optional<std::string> downloaderArgument(std::string_view address, AllowedSchemes allowed);
 
 }  // namespace common

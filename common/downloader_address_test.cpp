@@ -66,7 +66,12 @@ TEST(DownloaderArgument, OnlyWebAddressesWithAHostAndLocalFilesWhereAllowed) {
         {"http://a.cz/x", kLocal, "http://a.cz/x"},
         {"file:///C:/Zorbit2/Data//st1.txt W x", kLocal,
          "file:///C:/Zorbit2/Data//st1.txt%20W%20x"},
-        {"FILE://server/share/x", kLocal, "FILE://server/share/x"},
+        {"FILE://c:/Zorbit2/Data/tpl.ini", kLocal, "FILE://c:/Zorbit2/Data/tpl.ini"},
+        // A network path would carry the user's sign-in to whichever host it names.
+        {"file://server/share/x", kLocal, std::nullopt},
+        {"file:////server/share/x", kLocal, std::nullopt},
+        {"file://%5C%5Cserver/share/x", kLocal, std::nullopt},
+        {"file:///x", kLocal, std::nullopt},
         {"file:///C:/Zorbit2/Data/tpl.ini", kWeb, std::nullopt},
         {"ftp://a.cz/x", kWeb, std::nullopt},
         {"ftp://a.cz/x", kLocal, std::nullopt},

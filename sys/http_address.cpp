@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kSchemeEnd = "://";
 
-bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+using common::isAsciiLetter;
 
 bool isSchemeCharacter(char c) {
     return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
