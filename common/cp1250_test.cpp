@@ -24,12 +24,12 @@ TEST(Cp1250, EveryByteSurvivesARoundTrip) {
 
 TEST(Cp1250, WhatTheCodePageLacksBecomesAQuestionMark) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"中", "?"},                  // not in the code page
-        {"a\xC3", "a?"},              // truncated sequence
-        {"\xC0\xAF", "?"},            // overlong slash
-        {"\xED\xA0\x80", "?"},        // surrogate
-        {"\xFF", "?"},                // not UTF-8 at all
-        {"€ §", "\x80 \xA7"},         // mapped, for contrast
+        {"中", "?"},            // not in the code page
+        {"a\xC3", "a?"},        // truncated sequence
+        {"\xC0\xAF", "?"},      // overlong slash
+        {"\xED\xA0\x80", "?"},  // surrogate
+        {"\xFF", "?"},          // not UTF-8 at all
+        {"€ §", "\x80 \xA7"},   // mapped, for contrast
     };
     for (const auto& [utf8, expected] : cases) EXPECT_EQ(utf8ToCp1250(utf8), expected) << utf8;
 }

@@ -79,7 +79,8 @@ std::string_view withinMaxLength(std::string_view value, IniDocument::Encoding e
 
 std::string withoutLineBreaks(std::string_view text) {
     std::string result(text);
-    std::replace_if(result.begin(), result.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        result.begin(), result.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return result;
 }
 
@@ -141,7 +142,8 @@ std::optional<std::string> IniDocument::find(std::string_view section, std::stri
 
 void IniDocument::insertLine(std::size_t index, std::string text) {
     if (index > 0 && lines_[index - 1].lineEnd.empty()) lines_[index - 1].lineEnd = "\r\n";
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), Line{std::move(text), "\r\n"});
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index),
+                  Line{std::move(text), "\r\n"});
 }
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -150,8 +152,9 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
 
     const auto location = findSection(section);
     if (!location) {
-        const bool hasContent = std::any_of(lines_.begin(), lines_.end(),
-                                            [](const Line& line) { return !trim(line.text).empty(); });
+        const bool hasContent = std::any_of(lines_.begin(), lines_.end(), [](const Line& line) {
+            return !trim(line.text).empty();
+        });
         if (hasContent) insertLine(lines_.size(), "");
         insertLine(lines_.size(), "[" + withoutLineBreaks(nameAsRequested(section)) + "]");
         insertLine(lines_.size(), entry);

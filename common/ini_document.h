@@ -36,8 +36,8 @@ public:
 
 private:
     struct Line {
-        std::string text;        // without its line end
-        std::string lineEnd;     // "\r\n", "\n", "\r", or empty for a last line without one
+        std::string text;     // without its line end
+        std::string lineEnd;  // "\r\n", "\n", "\r", or empty for a last line without one
     };
     struct Location {
         std::size_t sectionHeader;  // index of the "[name]" line

@@ -35,8 +35,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReadCase{"plain", "[Main]\r\nTepInt=30\r\n", "Main", "TepInt", "30"},
         ReadCase{"names_ignore_case", "[MAIN]\r\ntepint=30\r\n", "main", "TEPINT", "30"},
-        ReadCase{"czech_names_ignore_case", "[\x8ELU\x8D]\r\n\xC8" "ERT=1\r\n", "\x9Elu\x9D",
-                 "\xE8" "ert", "1"},
+        ReadCase{"czech_names_ignore_case",
+                 "[\x8ELU\x8D]\r\n\xC8"
+                 "ERT=1\r\n",
+                 "\x9Elu\x9D",
+                 "\xE8"
+                 "ert",
+                 "1"},
         ReadCase{"blanks_and_tabs_trimmed", "  [ Main ]  \r\n\t TepInt \t=\t 30 \t\r\n", "Main",
                  "TepInt", "30"},
         ReadCase{"inner_blanks_kept", "[S]\r\nk=a  b\r\n", "S", "k", "a  b"},
@@ -61,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"equals_in_value", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
         ReadCase{"zero_byte_cuts_value", std::string("[S]\r\nk=ab\0cd\r\n", 13), "S", "k", "ab"},
         ReadCase{"missing_section", "[S]\r\nk=1\r\n", "T", "k", std::nullopt},
-        ReadCase{"utf8_byte_order_mark", "\xEF\xBB\xBF[S]\r\nk=\xC5\xBE\r\n", "S", "k",
-                 "\xC5\xBE"},
+        ReadCase{"utf8_byte_order_mark", "\xEF\xBB\xBF[S]\r\nk=\xC5\xBE\r\n", "S", "k", "\xC5\xBE"},
         ReadCase{"long_value_cut", "[S]\r\nk=" + kLongValue + "\r\n", "S", "k",
                  std::string(2047, 'x')},
         ReadCase{"utf8_value_counted_in_letters",

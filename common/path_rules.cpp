@@ -21,7 +21,9 @@ std::string withExtension(std::string_view path, std::string_view extension) {
     return std::string(hasExtension ? path.substr(0, dot) : path) + std::string(extension);
 }
 
-std::string fileNameOf(std::string_view path) { return std::string(path.substr(fileNameStart(path))); }
+std::string fileNameOf(std::string_view path) {
+    return std::string(path.substr(fileNameStart(path)));
+}
 
 std::string fileNameOfUrl(std::string_view url) {
     url = url.substr(0, url.find_first_of("?#"));

@@ -9,17 +9,17 @@ namespace {
 
 using Icon = sys::MessageBoxes::Icon;
 
-const std::string kHelpText = std::string(
-    "Seznam parametrů:\n"
-    "ver      Zobrazí informaci o verzi\n"
-    "help     Zobrazí toto okno\n"
-    "nast     Nastavení (zatím jen proxy)\n"
-    "proxy   Automatická detekce proxy\n"
-    "\n"
-    "Ukázky použití:\n") +
-    "gorlan " + common::kDefaultDataServer + "soubor.txt W vysledek.txt\n" +
-    "gorlan " + common::kDefaultDataServer +
-    "program.zip W program.new runme ext exe bak das 5000\n" +
+const std::string kHelpText =
+    std::string(
+        "Seznam parametrů:\n"
+        "ver      Zobrazí informaci o verzi\n"
+        "help     Zobrazí toto okno\n"
+        "nast     Nastavení (zatím jen proxy)\n"
+        "proxy   Automatická detekce proxy\n"
+        "\n"
+        "Ukázky použití:\n") +
+    "gorlan " + common::kDefaultDataServer + "soubor.txt W vysledek.txt\n" + "gorlan " +
+    common::kDefaultDataServer + "program.zip W program.new runme ext exe bak das 5000\n" +
     "Více viz dokument Data/gorlan.html";
 
 }  // namespace

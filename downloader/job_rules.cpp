@@ -14,8 +14,8 @@ bool isFileJobAddress(std::string_view address, std::string_view endings) {
     std::size_t start = 0;
     for (std::size_t entry = 1; entry <= examined; ++entry) {
         const auto space = list.find(' ', start);
-        const std::string_view candidate =
-            std::string_view(list).substr(start, space == std::string::npos ? list.npos : space - start);
+        const std::string_view candidate = std::string_view(list).substr(
+            start, space == std::string::npos ? list.npos : space - start);
         if (candidate == ending) return true;
         if (space == std::string::npos) break;
         start = space + 1;

@@ -13,10 +13,10 @@ int main() {
     const std::vector<std::string> words = common::splitCommandLine(sys::win32::rawCommandLine());
     std::vector<std::string> parameters(words.empty() ? words.end() : std::next(words.begin()),
                                         words.end());
-    downloader::TMain form({system.http, system.files, system.shell, system.windows,
-                            system.clipboard, system.registry, system.clock, system.messageBoxes,
-                            system.signatures},
-                           std::move(parameters));
+    downloader::TMain form(
+        {system.http, system.files, system.shell, system.windows, system.clipboard, system.registry,
+         system.clock, system.messageBoxes, system.signatures},
+        std::move(parameters));
     form.FormCreate();
     return 0;
 }

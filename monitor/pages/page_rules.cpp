@@ -17,11 +17,9 @@ constexpr std::size_t kPositionDigits = 2;
 
 }  // namespace
 
-unsigned refreshInterval(bool webcam, std::string_view minutesText,
-                         std::string_view secondsText) {
+unsigned refreshInterval(bool webcam, std::string_view minutesText, std::string_view secondsText) {
     const long long count = common::toWholeNumber(webcam ? secondsText : minutesText);
-    const long long interval =
-        count * (webcam ? kMillisecondsPerSecond : kMillisecondsPerMinute);
+    const long long interval = count * (webcam ? kMillisecondsPerSecond : kMillisecondsPerMinute);
     return static_cast<unsigned>(
         std::clamp<long long>(interval, 0, std::numeric_limits<unsigned>::max()));
 }

@@ -63,7 +63,8 @@ void drawMascot(HDC dc, RECT area) {
     const UniqueBrush fill(CreateSolidBrush(kSun));
     const Selection pen(dc, edge.get());
     const Selection brush(dc, fill.get());
-    constexpr POINT kRays[] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+    constexpr POINT kRays[] = {{0, -1}, {1, -1}, {1, 0},  {1, 1},
+                               {0, 1},  {-1, 1}, {-1, 0}, {-1, -1}};
     for (const POINT ray : kRays) {
         const int inner = radius + size / 16;
         const int outer = size / 2 - size / 32;
@@ -79,8 +80,8 @@ void drawMascot(HDC dc, RECT area) {
         const int ey = cy - radius / 4;
         Ellipse(dc, ex - eye, ey - eye, ex + eye, ey + eye);
     }
-    Arc(dc, cx - radius / 2, cy - radius / 2, cx + radius / 2, cy + radius / 2,
-        cx - radius / 2, cy + radius / 6, cx + radius / 2, cy + radius / 6);
+    Arc(dc, cx - radius / 2, cy - radius / 2, cx + radius / 2, cy + radius / 2, cx - radius / 2,
+        cy + radius / 6, cx + radius / 2, cy + radius / 6);
 }
 
 }  // namespace

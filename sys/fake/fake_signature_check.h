@@ -36,7 +36,7 @@ private:
 // can be changed to make the case a test is about.
 struct SignedManifest {
     std::string name;
-    std::string content;            // the file whose hash the manifest gives
+    std::string content;                           // the file whose hash the manifest gives
     std::optional<long long> size = std::nullopt;  // the content's size unless given
     std::span<const std::uint8_t> key = kUpdatePublicKey;
     std::string version = "1.0.2.0";

@@ -10,7 +10,7 @@
 namespace sys::win32 {
 
 class TemporaryFile {
-  public:
+public:
     // Throws HttpError when no file can be created in the target's directory.
     explicit TemporaryFile(const std::string& targetPath);
     ~TemporaryFile();
@@ -21,7 +21,7 @@ class TemporaryFile {
     void write(std::string_view bytes);
     void replaceTarget();
 
-  private:
+private:
     std::string targetPath_;
     std::wstring path_;
     FileHandle file_;

@@ -14,7 +14,7 @@ constexpr DWORD kRetryMs = 50;
 
 // Holds the clipboard open for one change; closing it publishes the change.
 class OpenClipboardScope {
-  public:
+public:
     explicit OpenClipboardScope(HWND owner) {
         for (int attempt = 1; !OpenClipboard(owner); ++attempt) {
             if (attempt == kOpenAttempts) {
@@ -43,8 +43,9 @@ GlobalMemory zeroTerminatedCopy(std::string_view bytes) {
 void Win32Clipboard::setTextBytes(std::string_view bytes) {
     // The clipboard's new content needs an owner window: emptied without one, the system
     // refuses the data that follows.
-    const ui::win32::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                             nullptr, GetModuleHandleW(nullptr), nullptr));
+    const ui::win32::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0,
+                                                        HWND_MESSAGE, nullptr,
+                                                        GetModuleHandleW(nullptr), nullptr));
     GlobalMemory text = zeroTerminatedCopy(bytes);
     const OpenClipboardScope open(owner.get());
     EmptyClipboard();

@@ -6,7 +6,7 @@
 namespace sys::win32 {
 
 class Win32Clipboard final : public Clipboard {
-  public:
+public:
     // Throws SystemError when another program keeps the clipboard open.
     void setTextBytes(std::string_view bytes) override;
 };

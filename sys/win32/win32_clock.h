@@ -7,7 +7,7 @@
 namespace sys::win32 {
 
 class Win32Clock final : public Clock {
-  public:
+public:
     void sleep(int milliseconds) override;
     std::string localDateTimeText() override;
     LocalDateTime localTime() override;

@@ -7,7 +7,7 @@ namespace sys::win32 {
 
 // Transfers do not process window messages while they wait.
 class Win32Http final : public Http {
-  public:
+public:
     HttpResponse get(const std::string& url, const HttpProxy& proxy) override;
     // A file that cannot be written or put in place also throws HttpError.
     int download(const std::string& url, const HttpProxy& proxy,

@@ -6,7 +6,7 @@
 namespace sys::win32 {
 
 class Win32MessageBoxes final : public MessageBoxes {
-  public:
+public:
     void show(const std::string& text, const std::string& caption, Icon icon) override;
 };
 

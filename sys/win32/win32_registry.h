@@ -6,7 +6,7 @@
 namespace sys::win32 {
 
 class Win32Registry final : public Registry {
-  public:
+public:
     std::uint32_t readCurrentUserNumber(const std::string& key, const std::string& name) override;
     // A value of another type than text throws SystemError.
     std::optional<std::string> readCurrentUserText(const std::string& key,

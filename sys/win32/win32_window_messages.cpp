@@ -20,7 +20,7 @@ HWND handleOf(WindowId window) { return reinterpret_cast<HWND>(window); }
 // Gathers what the system enumerates. The callback runs inside the system's code, which no
 // exception may cross, so a failure to store is carried out and thrown afterwards.
 class WindowCollector {
-  public:
+public:
     static BOOL CALLBACK add(HWND window, LPARAM collector) noexcept {
         auto& self = *reinterpret_cast<WindowCollector*>(collector);
         try {
@@ -39,7 +39,7 @@ class WindowCollector {
         return std::move(windows_);
     }
 
-  private:
+private:
     std::vector<WindowId> windows_;
     std::exception_ptr failure_;
 };

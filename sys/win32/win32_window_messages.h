@@ -6,7 +6,7 @@
 namespace sys::win32 {
 
 class Win32WindowMessages final : public WindowMessages {
-  public:
+public:
     std::vector<WindowId> topLevelWindows() override;
     std::vector<WindowId> descendants(WindowId window) override;
     // A top-level window's caption is read from the system's copy, without asking the window:

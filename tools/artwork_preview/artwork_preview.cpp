@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "monitor/artwork/artwork_rules.h"
-#include "ui/win32/pixel_bitmap.h"
 #include "monitor/win32/temperature_icons.h"
 #include "monitor/win32/thermometer_pictures.h"
 #include "ui/application.h"
 #include "ui/image_list.h"
 #include "ui/win32/handles.h"
+#include "ui/win32/pixel_bitmap.h"
 #include "ui/win32/win32_backend.h"
 
 namespace {

@@ -13,7 +13,7 @@ constexpr DWORD kRetryMs = 20;
 
 // The clipboard is one for the whole display: another process may hold it for a moment.
 class OpenClipboardScope {
-  public:
+public:
     OpenClipboardScope() {
         for (int attempt = 0; attempt < kOpenAttempts && !open_; ++attempt) {
             open_ = OpenClipboard(nullptr) != FALSE;
@@ -28,12 +28,12 @@ class OpenClipboardScope {
 
     explicit operator bool() const { return open_; }
 
-  private:
+private:
     bool open_ = false;
 };
 
 class GlobalLockScope {
-  public:
+public:
     explicit GlobalLockScope(HGLOBAL memory) : memory_(memory), data_(GlobalLock(memory)) {}
     ~GlobalLockScope() {
         if (data_ != nullptr) GlobalUnlock(memory_);
@@ -44,7 +44,7 @@ class GlobalLockScope {
     const char* text() const { return static_cast<const char*>(data_); }
     std::size_t capacity() const { return GlobalSize(memory_); }
 
-  private:
+private:
     HGLOBAL memory_;
     void* data_;
 };

@@ -40,7 +40,8 @@ std::string toHex(std::string_view bytes) {
     return hex;
 }
 
-std::string systemRead(const std::string& file, const std::string& section, const std::string& key) {
+std::string systemRead(const std::string& file, const std::string& section,
+                       const std::string& key) {
     std::vector<char> buffer(kBufferSize);
     const DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), kDefault,
                                                   buffer.data(), kBufferSize, file.c_str());
@@ -69,8 +70,8 @@ int read(const std::string& file, int count, char** queries) {
 int write(std::string_view writer, const std::string& file, const std::string& section,
           const std::string& key, const std::string& value) {
     if (writer == "system") {
-        const BOOL written = WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(),
-                                                        file.c_str());
+        const BOOL written =
+            WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str());
         WritePrivateProfileStringA(nullptr, nullptr, nullptr, file.c_str());  // flush the cache
         return written ? 0 : 3;
     }
@@ -93,12 +94,14 @@ int main(int argc, char** argv) {
         std::printf("%u\n", GetACP());
         return 0;
     }
-    if (args.size() >= 2 && args[0] == "read") return read(std::string(args[1]), argc - 3, argv + 3);
+    if (args.size() >= 2 && args[0] == "read")
+        return read(std::string(args[1]), argc - 3, argv + 3);
     if (args.size() == 6 && args[0] == "write") {
         return write(args[1], std::string(args[2]), fromHex(args[3]), fromHex(args[4]),
                      fromHex(args[5]));
     }
-    std::fprintf(stderr, "usage: ini_oracle codepage | read FILE SECTION:KEY... | "
-                         "write system|ours FILE SECTION KEY VALUE\n");
+    std::fprintf(stderr,
+                 "usage: ini_oracle codepage | read FILE SECTION:KEY... | "
+                 "write system|ours FILE SECTION KEY VALUE\n");
     return 1;
 }

@@ -47,7 +47,9 @@ JsonWriter& JsonWriter::key(std::string_view name) {
     return *this;
 }
 
-JsonWriter& JsonWriter::string(std::wstring_view text) { return string(ui::win32::utf8FromWide(text)); }
+JsonWriter& JsonWriter::string(std::wstring_view text) {
+    return string(ui::win32::utf8FromWide(text));
+}
 
 JsonWriter& JsonWriter::string(std::string_view utf8) {
     separate();

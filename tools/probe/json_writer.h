@@ -7,7 +7,7 @@
 #include <vector>
 
 class JsonWriter {
-  public:
+public:
     JsonWriter& beginObject();
     JsonWriter& endObject();
     JsonWriter& beginArray();
@@ -21,7 +21,7 @@ class JsonWriter {
 
     const std::string& text() const { return out_; }
 
-  private:
+private:
     void separate();
     void quoted(std::string_view utf8);
 

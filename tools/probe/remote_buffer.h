@@ -16,7 +16,7 @@ struct ProcessHandleTraits {
 using ProcessHandle = common::UniqueHandle<HANDLE, ProcessHandleTraits>;
 
 class RemoteBuffer {
-  public:
+public:
     // Empty when the window's process cannot be opened or will not give us the memory.
     static std::optional<RemoteBuffer> inProcessOf(HWND window, std::size_t bytes);
 
@@ -25,7 +25,7 @@ class RemoteBuffer {
     bool read(void* into, std::size_t bytes) const;
     bool write(const void* from, std::size_t bytes) const;
 
-  private:
+private:
     struct Release {
         HANDLE process;
         void operator()(void* memory) const { VirtualFreeEx(process, memory, 0, MEM_RELEASE); }
