@@ -37,10 +37,10 @@ void TMain::runFileJob() {
 
     bool ours = true;  // whether `target` still names the file this job downloaded
     if (words.rename) {
-        const std::string renamed =
-            common::withExtension(target, "." + param(words.extensionAt));
+        const std::string renamed = common::withExtension(target, "." + param(words.extensionAt));
         ours = services_.files.rename(target, renamed);
-        if (ours) services_.files.rename(target + sys::kManifestSuffix, renamed + sys::kManifestSuffix);
+        if (ours)
+            services_.files.rename(target + sys::kManifestSuffix, renamed + sys::kManifestSuffix);
         target = renamed;
     }
     if (words.start) startVerified(target, source, ours);
@@ -67,8 +67,8 @@ bool TMain::downloadFile(const std::string& source, const std::string& target) {
     const std::string manifest = target + sys::kManifestSuffix;
     bool manifestFetched = false;
     try {
-        manifestFetched = sys::isSuccessStatus(
-            services_.http.download(source + sys::kManifestSuffix, sys::HttpProxy::system(), manifest));
+        manifestFetched = sys::isSuccessStatus(services_.http.download(
+            source + sys::kManifestSuffix, sys::HttpProxy::system(), manifest));
     } catch (const sys::HttpError&) {
     }
     if (!manifestFetched) services_.files.remove(manifest);
@@ -83,7 +83,7 @@ void TMain::startVerified(const std::string& target, const std::string& source, 
         refuseUnverified(target, result.message, "Program nebyl spuštěn.", downloaded);
         return;
     }
-    services_.shell.open(target);
+    services_.shell.open(common::WindowHandle::None, target);
 }
 
 void TMain::refuseUnverified(const std::string& file, const std::string& reason,

@@ -67,8 +67,8 @@ void TAboutBox::createControls() {
         {Label16, 8, 246, 86, "Downloader dat: "},
         {Label17, 96, 246, 180, kUnknownDownloader},
     };
-    for (const auto& line : lines) put(line.label, Panel1, line.left, line.top, line.width, 13,
-                                        line.caption);
+    for (const auto& line : lines)
+        put(line.label, Panel1, line.left, line.top, line.width, 13, line.caption);
     // The values keep to the right edge, clear of their captions in any font.
     for (ui::TLabel* value : {&Label11, &Label12, &Label15, &Label17})
         value->SetAlignment(ui::TAlignment::RightJustify);
@@ -83,7 +83,7 @@ void TAboutBox::createLinks() {
         // The server text may name anything; only a web page may reach the shell.
         if (const auto page = common::downloaderArgument(
                 serverAddress + "index.php?programy;zorbit2", common::AllowedSchemes::Web))
-            shell_.open(*page);
+            shell_.open(Handle(), *page);
     };
     link(Image1, common::kMakerPortal, common::kMascotName);
     link(Label3, common::kMakerPortal, common::kMakerPortalName);
@@ -95,7 +95,9 @@ void TAboutBox::createLinks() {
 
 void TAboutBox::link(ui::TControl& control, std::string target, std::string hint) {
     showAsLink(control, std::move(hint));
-    control.OnClick = [this, target = std::move(target)](ui::TObject*) { shell_.open(target); };
+    control.OnClick = [this, target = std::move(target)](ui::TObject*) {
+        shell_.open(Handle(), target);
+    };
 }
 
 void TAboutBox::showAsLink(ui::TControl& control, std::string hint) {

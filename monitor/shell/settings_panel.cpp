@@ -18,9 +18,8 @@ constexpr int kPaneOutOfSight = -100;
 bool TMain::settingsPanelOpen() const { return CppWebBrowser1.Width() == kClosedPaneWidth; }
 
 void TMain::Nastaven1Click(ui::TObject* Sender) {
-    const std::initializer_list<ui::TControl*> panel{&GroupBox1, &GroupBox4, &GroupBox5,
-                                                     &GroupBox6, &GroupBox7, &GroupBox8,
-                                                     &Label21,   &Label22};
+    const std::initializer_list<ui::TControl*> panel{&GroupBox1, &GroupBox4, &GroupBox5, &GroupBox6,
+                                                     &GroupBox7, &GroupBox8, &Label21,   &Label22};
     if (settingsPanelOpen()) {
         Nastaven1.SetChecked(false);
         CppWebBrowser1.SetAlign(ui::TAlign::Client);
@@ -51,11 +50,11 @@ void TMain::SpeedButton3Click(ui::TObject*) {
     if (OpenDialog1.Execute()) Gorlanpath.SetText(OpenDialog1.FileName());
 }
 
-void TMain::GorlanpathDblClick(ui::TObject*) {
-    Gorlanpath.SetText(defaultDownloaderPath());
-}
+void TMain::GorlanpathDblClick(ui::TObject*) { Gorlanpath.SetText(defaultDownloaderPath()); }
 
-void TMain::Button1Click(ui::TObject*) { services_.shell.open(Gorlanpath.Text(), "proxy"); }
+void TMain::Button1Click(ui::TObject*) {
+    services_.shell.open(Handle(), Gorlanpath.Text(), "proxy");
+}
 
 void TMain::serverChange(ui::TObject* Sender) {
     if (server.Text().empty()) server.SetText(localDataServer());

@@ -32,9 +32,7 @@ void TMain::FormShow(ui::TObject*) {
     Timer1.SetEnabled(true);
 }
 
-std::string TMain::defaultDownloaderPath() const {
-    return dataPath("gorlan.exe");
-}
+std::string TMain::defaultDownloaderPath() const { return dataPath("gorlan.exe"); }
 
 void TMain::showDownloaderLine() {
     std::string line;
@@ -83,7 +81,7 @@ void TMain::StatusBarMouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftState, 
     // other target could start a program or open a local file. The panel shows the station,
     // so a refused link is not told there.
     if (const auto link = common::downloaderArgument(stationLink, common::AllowedSchemes::Web))
-        services_.shell.open(*link);
+        services_.shell.open(Handle(), *link);
 }
 
 }  // namespace monitor
