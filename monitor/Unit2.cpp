@@ -74,6 +74,7 @@ void TAboutBox::createControls() {
         value->SetAlignment(ui::TAlignment::RightJustify);
 
     put(OKButton, *this, 111, 274, 75, 25, "OK");
+    OKButton.SetDefault(true);
     OKButton.OnClick = [this](ui::TObject*) { Close(); };
 }
 

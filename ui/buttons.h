@@ -10,6 +10,14 @@ namespace ui {
 class TButton : public TControl {
 public:
     using TControl::TControl;
+
+    // Enter pressed anywhere in the form clicks the default button, unless the focused control
+    // takes Enter itself (an open drop-down list).
+    bool Default() const { return default_; }
+    void SetDefault(bool isDefault);
+
+private:
+    bool default_ = false;
 };
 
 class TSpeedButton : public TControl {

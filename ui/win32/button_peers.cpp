@@ -5,6 +5,7 @@ namespace ui::win32 {
 ButtonPeer::ButtonPeer(TButton& button) : ControlPeer(button), button_(button) {
     createCommonControl(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
     changed(Property::Caption);
+    changed(Property::Default);
 }
 
 ButtonPeer::ButtonPeer(TSpeedButton& button) : ControlPeer(button), button_(button) {
@@ -13,6 +14,13 @@ ButtonPeer::ButtonPeer(TSpeedButton& button) : ControlPeer(button), button_(butt
 }
 
 void ButtonPeer::apply(Property property) {
+    if (const auto* button = dynamic_cast<TButton*>(&button_);
+        button && property == Property::Default) {
+        SendMessageW(handle(), BM_SETSTYLE, button->Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON,
+                     TRUE);
+        SetWindowLongPtrW(handle(), GWLP_ID, button->Default() ? kDefaultButtonId : 0);
+        return;
+    }
     auto* speedButton = dynamic_cast<TSpeedButton*>(&button_);
     if (property == Property::Appearance && speedButton) {
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle(), GWL_STYLE));

@@ -7,7 +7,12 @@
 
 namespace ui::win32 {
 
-// TButton and TSpeedButton: a click is the control's click.
+// The control identifier of a form's default button: the form names it when the dialog
+// manager asks which button Enter presses.
+constexpr int kDefaultButtonId = IDOK;
+
+// TButton and TSpeedButton: a click is the control's click. The default button has the
+// thicker frame.
 class ButtonPeer final : public ControlPeer {
 public:
     explicit ButtonPeer(TButton& button);
@@ -17,6 +22,7 @@ public:
 
 private:
     void apply(Property property) override;
+
     TControl& button_;
 };
 
