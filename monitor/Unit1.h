@@ -58,6 +58,7 @@ public:
     ui::TLabel Label1{this}, Label2{this}, Label3{this};
     ui::TEdit Edit1{this}, Edit4{this}, Edit5{this};
     ui::TUpDown UpDown1{this}, UpDown3{this}, UpDown4{this};
+    ui::TLabel Label26{this}, Label27{this};  // the units of Edit4 and Edit5: "min", "sec"
     ui::TGroupBox GroupBox3{this};            // " Zdrojová data "
     ui::TComboBox ComboBox1{this}, ComboBox2{this};
     ui::TSpeedButton SpeedButton1{this}, SpeedButton2{this};
@@ -103,6 +104,7 @@ public:
     // thermometer pictures, coldest first.
     ui::TImageList ImageList1{this, 42, 16, 16}, ImageList2{this, 32, 16, 16},
         ImageList3{this, 0, 16, 16}, ImageList4{this, 9, 33, 81};
+    ui::TImageList ImageList5{this, 1, 16, 16};  // the folder on SpeedButton3
     ui::TMainMenu MainMenu1{this};
     ui::TMenuItem Program1{this}, Aktualizovatzorbit1{this}, Aktualizovatdata1{this}, N4{this},
         Pedpovpoas1{this}, Grafteplot1{this}, Mapazorbit1{this}, Teplotnrekordy1{this},

@@ -1,9 +1,13 @@
 // Push buttons: the standard one and the flat speed button of tool bars.
 #pragma once
 
+#include <utility>
+
 #include "ui/control.h"
 
 namespace ui {
+
+class TImageList;
 
 // Caption, Enabled, Font (bold) and OnClick come from TControl: a click of a disabled button
 // is not delivered.
@@ -26,9 +30,14 @@ public:
 
     bool Flat() const { return flat_; }
     void SetFlat(bool flat);
+    // A picture of an image list shown on the button, centred, in place of its caption.
+    const TImageList* GlyphList() const { return glyph_.first; }
+    int GlyphIndex() const { return glyph_.second; }
+    void SetGlyph(const TImageList* list, int index);
 
 private:
     bool flat_ = false;
+    std::pair<const TImageList*, int> glyph_{nullptr, -1};
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include "ui/buttons.h"
 #include "ui/check_box.h"
 #include "ui/win32/control_peer.h"
+#include "ui/win32/graphic_peer.h"
 
 namespace ui::win32 {
 
@@ -12,18 +13,21 @@ namespace ui::win32 {
 constexpr int kDefaultButtonId = IDOK;
 
 // TButton and TSpeedButton: a click is the control's click. The default button has the
-// thicker frame.
+// thicker frame; a speed button's glyph comes from the program's artwork.
 class ButtonPeer final : public ControlPeer {
 public:
     explicit ButtonPeer(TButton& button);
-    explicit ButtonPeer(TSpeedButton& button);
+    ButtonPeer(TSpeedButton& button, PictureArtwork artwork);
 
     void command(WORD code) override;
 
 private:
     void apply(Property property) override;
+    void showGlyph(const TSpeedButton& button);
 
     TControl& button_;
+    PictureArtwork artwork_;
+    UniqueBitmap glyph_;
 };
 
 // The box does not change its mark itself: the layer decides the next state of a click.
