@@ -84,7 +84,7 @@ void TMain::startVerified(const std::string& target, const std::string& source, 
                          downloaded ? RefusedFile::Remove : RefusedFile::Keep);
         return;
     }
-    services_.shell.open(target);
+    services_.shell.open(common::WindowHandle::None, target);
 }
 
 void TMain::refuseUnverified(const std::string& file, const std::string& reason,

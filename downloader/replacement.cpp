@@ -42,7 +42,7 @@ void TMain::replaceProgram() {
         services_.clock.sleep(kAttemptPauseMs);
         if (placed) {
             files.remove(newName + sys::kManifestSuffix);
-            services_.shell.open(path);
+            services_.shell.open(common::WindowHandle::None, path);
             return;
         }
     }
@@ -63,7 +63,7 @@ void TMain::refuseLockedReplacement(const std::string& path, const std::string& 
 // with none running. It is started before the box, so that it does not wait for the answer.
 std::string TMain::restartFormerProgram(const std::string& path) {
     if (!services_.files.exists(path)) return "";
-    services_.shell.open(path);
+    services_.shell.open(common::WindowHandle::None, path);
     return " Předchozí verze byla znovu spuštěna.";
 }
 

@@ -42,33 +42,29 @@ public:
     // hands it over before the form is shown.
     TAboutBox* AboutBox = nullptr;
 
-    // --- the rest of the window ---------------------------------------------------------
-    // Declared before the top band, whose windows are then made later and lie over these
-    // where the compact window leaves no room for both.
-    ui::TCppWebBrowser CppWebBrowser1{this};
-    ui::TLabel Predpoved{this};
-    ui::TStatusBar StatusBar{this};
-    ui::TProgressBar ProgressBar1{this};
-    ui::TEdit Pocasi{this};  // the receiving control, outside the client area
+    // Controls are declared in the order the Tab key visits them; of two that overlap, the
+    // one declared first lies on top.
 
     // --- the top band -------------------------------------------------------------------
     ui::TPanel Panel1{this};
-    ui::TGroupBox GroupBox2{this};  // " Aktualizace "
-    ui::TLabel Label1{this}, Label2{this}, Label3{this};
-    ui::TEdit Edit1{this}, Edit4{this}, Edit5{this};
-    ui::TUpDown UpDown1{this}, UpDown3{this}, UpDown4{this};
-    ui::TGroupBox GroupBox3{this};  // " Zdrojová data "
-    ui::TComboBox ComboBox1{this}, ComboBox2{this};
-    ui::TSpeedButton SpeedButton1{this}, SpeedButton2{this};
+    // The readings first: the compact window moves them over the rest of the band.
     ui::TPanel Panel2{this};
+    ui::TPie Pie1{this};                      // over the labels beside it
     ui::TLabel Label4{this}, Label9{this};    // "Aktuální teplota"
     ui::TLabel Label5{this}, Label13{this};   // "Vítr fouká v úhlu"
     ui::TLabel Label16{this}, Label18{this};  // "Oblačnost:"
     ui::TLabel Label7{this}, Label6{this};    // "Aktualizováno před"
     ui::TLabel Label15{this};                 // time of the latest start-up
-    ui::TPie Pie1{this};
     ui::TImage Image{this};
     ui::TPaintBox PaintBox1{this};
+    ui::TGroupBox GroupBox2{this};  // " Aktualizace "
+    ui::TLabel Label1{this}, Label2{this}, Label3{this};
+    ui::TEdit Edit1{this}, Edit4{this}, Edit5{this};
+    ui::TUpDown UpDown1{this}, UpDown3{this}, UpDown4{this};
+    ui::TLabel Label26{this}, Label27{this};  // the units of Edit4 and Edit5: "min", "sec"
+    ui::TGroupBox GroupBox3{this};            // " Zdrojová data "
+    ui::TComboBox ComboBox1{this}, ComboBox2{this};
+    ui::TSpeedButton SpeedButton1{this}, SpeedButton2{this};
 
     // --- the settings panel -------------------------------------------------------------
     ui::TGroupBox GroupBox5{this};  // " Obecné "
@@ -95,13 +91,23 @@ public:
     ui::TGroupBox GroupBox8{this};
     ui::TButton Button4{this}, Button1{this}, Button2{this};
     ui::TButton Button3{this};                // "Zavřít": closes the settings panel
-    ui::TLabel Label21{this}, Label22{this};  // the panel's shadowed heading
+    ui::TLabel Label22{this}, Label21{this};  // the panel's heading, black over white
+
+    // --- the rest of the window ---------------------------------------------------------
+    // Declared after the top band, whose windows are then made first and lie over these
+    // where the compact window leaves no room for both.
+    ui::TCppWebBrowser CppWebBrowser1{this};
+    ui::TLabel Predpoved{this};
+    ui::TProgressBar ProgressBar1{this};  // over the status bar
+    ui::TStatusBar StatusBar{this};
+    ui::TEdit Pocasi{this};  // the receiving control, outside the client area
 
     // --- menus, tray, timers, dialogs, pictures -----------------------------------------
     // Tray icons for 0..41 degrees and for minus 1..31 degrees; the menu's pictures; the
     // thermometer pictures, coldest first.
     ui::TImageList ImageList1{this, 42, 16, 16}, ImageList2{this, 32, 16, 16},
         ImageList3{this, 0, 16, 16}, ImageList4{this, 9, 33, 81};
+    ui::TImageList ImageList5{this, 1, 16, 16};  // the folder on SpeedButton3
     ui::TMainMenu MainMenu1{this};
     ui::TMenuItem Program1{this}, Aktualizovatzorbit1{this}, Aktualizovatdata1{this}, N4{this},
         Pedpovpoas1{this}, Grafteplot1{this}, Mapazorbit1{this}, Teplotnrekordy1{this},

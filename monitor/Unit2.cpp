@@ -74,6 +74,7 @@ void TAboutBox::createControls() {
         value->SetAlignment(ui::TAlignment::RightJustify);
 
     put(OKButton, *this, 111, 274, 75, 25, "OK");
+    OKButton.SetDefault(true);
     OKButton.OnClick = [this](ui::TObject*) { Close(); };
 }
 
@@ -83,7 +84,7 @@ void TAboutBox::createLinks() {
         // The server text may name anything; only a web page may reach the shell.
         if (const auto page = common::downloaderArgument(
                 serverAddress + "index.php?programy;zorbit2", common::AllowedSchemes::Web))
-            shell_.open(*page);
+            shell_.open(Handle(), *page);
     };
     link(Image1, common::kMakerPortal, common::kMascotName);
     link(Label3, common::kMakerPortal, common::kMakerPortalName);
@@ -95,7 +96,9 @@ void TAboutBox::createLinks() {
 
 void TAboutBox::link(ui::TControl& control, std::string target, std::string hint) {
     showAsLink(control, std::move(hint));
-    control.OnClick = [this, target = std::move(target)](ui::TObject*) { shell_.open(target); };
+    control.OnClick = [this, target = std::move(target)](ui::TObject*) {
+        shell_.open(Handle(), target);
+    };
 }
 
 void TAboutBox::showAsLink(ui::TControl& control, std::string hint) {

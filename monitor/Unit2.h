@@ -26,24 +26,24 @@ public:
 
     ui::TPanel Panel1{this};
     ui::TImageList Banner{this, 1, 271, 76}, Mascot{this, 1, 64, 64};
-    ui::TImage ProgramIcon{this};  // the program's banner
-    ui::TImage Image1{this};       // the maker's mascot
-    ui::TLabel Label3{this};       // the maker's web site
-    ui::TLabel Label4{this};       // the support e-mail address
-    ui::TLabel Label5{this};       // the maker's team
-    ui::TLabel Label6{this}, Label2{this};  // "FREEWARE", its shadow first
+    ui::TImage ProgramIcon{this};           // the program's banner
+    ui::TImage Image1{this};                // the maker's mascot
+    ui::TLabel Label3{this};                // the maker's web site
+    ui::TLabel Label4{this};                // the support e-mail address
+    ui::TLabel Label5{this};                // the maker's team
+    ui::TLabel Label2{this}, Label6{this};  // "FREEWARE" over its shadow
     ui::TLabel Label1{this};                // "Verze: " and the version
     ui::TLabel Label13{this};
     ui::TLabel Label9{this}, Label10{this};  // the forecast text's provider
-    ui::TLabel Label7{this};   // "Definice online zorbitů ze dne "
-    ui::TLabel Label11{this};  // its date
-    ui::TLabel Label8{this};   // "Definice počasí/webkamer ze dne "
-    ui::TLabel Label12{this};  // its date
-    ui::TLabel Label14{this};  // "Definice download serverů ze dne "
-    ui::TLabel Label15{this};  // its date
-    ui::TLabel Label16{this};  // "Downloader dat: "
-    ui::TLabel Label17{this};  // the downloader line
-    ui::TButton OKButton{this};
+    ui::TLabel Label7{this};                 // "Definice online zorbitů ze dne "
+    ui::TLabel Label11{this};                // its date
+    ui::TLabel Label8{this};                 // "Definice počasí/webkamer ze dne "
+    ui::TLabel Label12{this};                // its date
+    ui::TLabel Label14{this};                // "Definice download serverů ze dne "
+    ui::TLabel Label15{this};                // its date
+    ui::TLabel Label16{this};                // "Downloader dat: "
+    ui::TLabel Label17{this};                // the downloader line
+    ui::TButton OKButton{this};              // the default button: Enter closes the box
 
 private:
     void createControls();

@@ -4,8 +4,8 @@
 #include "monitor/Unit1.h"
 #include "monitor/Unit2.h"
 #include "monitor/win32/about_pictures.h"
+#include "monitor/win32/main_pictures.h"
 #include "monitor/win32/temperature_icons.h"
-#include "monitor/win32/thermometer_pictures.h"
 #include "sys/win32/cng_signature_check.h"
 #include "sys/win32/win32_clock.h"
 #include "sys/win32/win32_file_system.h"
@@ -31,7 +31,7 @@ int main() {
         ui::win32::PeerOptions options;
         options.receivers = {&Main.Pocasi};
         options.icons = monitor::win32::temperatureIcons(Main.ImageList2);
-        options.pictures = monitor::win32::drawThermometer;
+        options.pictures = monitor::win32::mainPictures(Main);
         ui::win32::attachPeers(Main, options);
         ui::win32::PeerOptions aboutOptions;
         aboutOptions.pictures = monitor::win32::aboutPictures(AboutBox);

@@ -9,6 +9,10 @@ TForm::TForm(TApplication& application) : TControl(&application) {
     application.formCreated(*this);
 }
 
+common::WindowHandle TForm::Handle() const {
+    return peer() ? peer()->window() : common::WindowHandle::None;
+}
+
 void TForm::SetClientSize(int width, int height) {
     SetBounds(Left(), Top(), width + frameWidth_, height + frameHeight_);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/window_handle.h"
 #include "ui/application.h"
 #include "ui/control.h"
 
@@ -23,6 +24,10 @@ public:
     int ClientWidth() const { return clientWidth(); }
     int ClientHeight() const { return clientHeight(); }
     void SetClientSize(int width, int height);
+
+    // The window that shows the form, as the system services take it; None while the form
+    // has no peer.
+    common::WindowHandle Handle() const;
 
     TMainMenu* Menu() const { return menu_; }
     void SetMenu(TMainMenu* menu);

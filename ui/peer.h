@@ -1,6 +1,8 @@
 // The native counterpart of a component: mirrors its state on screen and reports user input.
 #pragma once
 
+#include "common/window_handle.h"
+
 namespace ui {
 
 // Which part of a component's state code has just changed; the peer reads the new value
@@ -44,6 +46,8 @@ class Peer {
 public:
     virtual ~Peer() = default;
     virtual void changed(Property property) = 0;
+    // The native window that shows the component; None for a peer without one.
+    virtual common::WindowHandle window() const { return common::WindowHandle::None; }
 };
 
 }  // namespace ui

@@ -79,7 +79,7 @@ std::string TMain::runCommand(const std::string& text) {
 void TMain::restartProgram() {
     if (!confirmed("Přejete si program restartovat? Ztratíte tím veškeré neuložené nastavení."))
         return;
-    services_.shell.open(dataPath("zorbit2.exe"));
+    services_.shell.open(Handle(), dataPath("zorbit2.exe"));
     Close();
 }
 

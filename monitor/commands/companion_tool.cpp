@@ -9,7 +9,7 @@ namespace monitor {
 void TMain::startCompanionTool() {
     const std::string tool = dataPath("kelmar.exe");
     if (services_.files.exists(tool)) {
-        services_.shell.open(tool);
+        services_.shell.open(Handle(), tool);
         return;
     }
     if (confirmed("Program Kelmar nebyl nalezen. Přejete si jej stáhnout z Internetu?\nKelmar má "

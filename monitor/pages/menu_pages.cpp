@@ -27,9 +27,13 @@ void TMain::Mapazorbit1Click(ui::TObject*) {
     mapPageShown = true;
 }
 
-void TMain::Obsah1Click(ui::TObject*) { services_.shell.open(dataPath("Data\\index.html")); }
-void TMain::Rejstk1Click(ui::TObject*) { services_.shell.open(dataPath("Data\\rejstrik.html")); }
-void TMain::Portal1Click(ui::TObject*) { services_.shell.open(common::kMakerPortal); }
+void TMain::Obsah1Click(ui::TObject*) {
+    services_.shell.open(Handle(), dataPath("Data\\index.html"));
+}
+void TMain::Rejstk1Click(ui::TObject*) {
+    services_.shell.open(Handle(), dataPath("Data\\rejstrik.html"));
+}
+void TMain::Portal1Click(ui::TObject*) { services_.shell.open(Handle(), common::kMakerPortal); }
 
 void TMain::HomepageZorbitu1Click(ui::TObject*) {
     openWebPage(server.Text() + "?software;zorbit2");

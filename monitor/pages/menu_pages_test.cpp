@@ -1,11 +1,14 @@
 // The menus' pages, the help and the About box.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "monitor/monitor_fixture.h"
 #include "ui/headless/headless_backend.h"
+#include "ui/headless/recording_peer.h"
 
 namespace monitor {
 namespace {
@@ -121,6 +124,41 @@ TEST_F(MenuPages, TheAboutBoxShowsTheVersionAndOpensItsLinks) {
                   "http://127.0.0.1:8765/", "mailto:zorbit2@example.org?subject=Zorbit2",
                   "http://127.0.0.1:8765/autor.html", "http://127.0.0.1:8765/pocasi/"}));
     EXPECT_EQ(box.Label4.Hint(), "Poslat autorovi E-mail");
+}
+
+// Whatever the shell shows on the way (a choice of program, an error) belongs to the window
+// the user opened the target from, so that it comes up over that window and not behind it.
+TEST_F(MenuPages, WhatTheShellOpensBelongsToTheWindowItWasOpenedFrom) {
+    const auto mainWindow = static_cast<common::WindowHandle>(0x1010);
+    const auto aboutWindow = static_cast<common::WindowHandle>(0x2020);
+    for (const auto& [form, window] :
+         {std::pair<ui::TForm*, common::WindowHandle>{&main, mainWindow},
+          {&monitor.aboutBox, aboutWindow}}) {
+        auto peer = std::make_unique<ui::headless::RecordingPeer>();
+        peer->handle = window;
+        form->setPeer(std::move(peer));
+    }
+    main.Gorlanpath.SetText("C:\\Zorbit2\\gorlan.exe");
+    TAboutBox& box = monitor.aboutBox;
+    box.serverAddress = "http://s.cz/";
+    const struct {
+        const char* what;
+        std::function<void()> open;
+        common::WindowHandle owner;
+    } cases[] = {
+        {"help", [&] { main.Obsah1.userClick(); }, mainWindow},
+        {"home page", [&] { main.HomepageZorbitu1.userClick(); }, mainWindow},
+        {"forecast provider", [&] { main.Predpoved.userDblClick(); }, mainWindow},
+        {"proxy from the system", [&] { main.Button1.userClick(); }, mainWindow},
+        {"banner", [&] { box.ProgramIcon.userClick(); }, aboutWindow},
+        {"mail to the author", [&] { box.Label4.userClick(); }, aboutWindow},
+        {"forecast provider from the box", [&] { box.Label10.userClick(); }, aboutWindow},
+    };
+    for (const auto& c : cases) {
+        monitor.shell.owners.clear();
+        c.open();
+        EXPECT_EQ(monitor.shell.owners, std::vector<common::WindowHandle>{c.owner}) << c.what;
+    }
 }
 
 }  // namespace

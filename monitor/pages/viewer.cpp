@@ -16,9 +16,9 @@ namespace monitor {
 void TMain::ComboBox2Change(ui::TObject*) {
     const common::IniFile pages(dataPath("Data\\pwc.ini"), services_.files);
     const std::string entry = std::to_string(ComboBox2.ItemIndex() + 1);
-    const std::string address = pages::stampAddress(pages.readString("Main", entry + "C", ""),
-                                                    pages.readString("Main", entry + "F", ""),
-                                                    services_.clock);
+    const std::string address =
+        pages::stampAddress(pages.readString("Main", entry + "C", ""),
+                            pages.readString("Main", entry + "F", ""), services_.clock);
     if (fullEcho) application().ShowMessage(address);
     if (!CheckBox2.Checked()) CppWebBrowser1.Navigate(address);
 
@@ -83,7 +83,7 @@ void TMain::CppWebBrowser1BeforeNavigate2(ui::TObject*, const std::string& URL) 
 }
 
 void TMain::PredpovedDblClick(ui::TObject*) {
-    services_.shell.open(common::kForecastProviderSite);
+    services_.shell.open(Handle(), common::kForecastProviderSite);
 }
 
 bool TMain::isMapPage(const std::string& address) const {

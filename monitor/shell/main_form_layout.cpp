@@ -57,23 +57,27 @@ void TMain::createControls() {
     put(CppWebBrowser1, *this, {0, 87, 451, 279});
     CppWebBrowser1.SetAlign(ui::TAlign::Client);
 
-    put(GroupBox2, Panel1, {2, 0, 100, 85}, " Aktualizace ");
+    // Wide enough for the units right of the page intervals' arrows; the sources' group beside
+    // it gives up the room.
+    put(GroupBox2, Panel1, {2, 0, 120, 85}, " Aktualizace ");
     put(Label1, GroupBox2, {6, 19, 40, 13}, "Zorbit");
     putNumber(Edit1, UpDown1, GroupBox2, {54, 15, 27, 21}, 0, 999, 30);
     put(Label2, GroupBox2, {6, 41, 40, 13}, "Počasí");
     putNumber(Edit4, UpDown3, GroupBox2, {54, 37, 27, 21}, 0, 100, 30);
+    put(Label26, GroupBox2, {97, 41, 16, 13}, "min");
     put(Label3, GroupBox2, {6, 63, 40, 13}, "WebCam");
     putNumber(Edit5, UpDown4, GroupBox2, {54, 59, 27, 21}, 0, 100, 30);
+    put(Label27, GroupBox2, {97, 63, 16, 13}, "sec");
 
-    put(GroupBox3, Panel1, {104, 0, 162, 43}, " Zdrojová data ");
-    put(ComboBox1, GroupBox3, {5, 16, 74, 21});
+    put(GroupBox3, Panel1, {124, 0, 142, 43}, " Zdrojová data ");
+    put(ComboBox1, GroupBox3, {5, 16, 65, 21});
     ComboBox1.SetStyle(ui::TComboBoxStyle::DropDownList);
-    put(ComboBox2, GroupBox3, {83, 16, 74, 21}, {}, "Zobrazí vybranou předpověď či webkameru");
+    put(ComboBox2, GroupBox3, {72, 16, 65, 21}, {}, "Zobrazí vybranou předpověď či webkameru");
     ComboBox2.SetStyle(ui::TComboBoxStyle::DropDownList);
-    put(SpeedButton1, Panel1, {104, 44, 162, 21}, "Zorbit2");
+    put(SpeedButton1, Panel1, {124, 44, 142, 21}, "Zorbit2");
     SpeedButton1.SetFlat(true);
     SpeedButton1.SetFont(kBold);
-    put(SpeedButton2, Panel1, {104, 65, 162, 21}, "Aktualizovat", "Aktualizuje počasí/WebCam");
+    put(SpeedButton2, Panel1, {124, 65, 142, 21}, "Aktualizovat", "Aktualizuje počasí/WebCam");
     SpeedButton2.SetFlat(true);
 
     // The labels fit their texts; a value sits far enough right of its caption for the
@@ -117,8 +121,10 @@ void TMain::createSettingsPanel() {
     put(GroupBox5, *this, {8, 128, 177, 107}, " Obecné ");
     putCheckBox(CheckBox2, GroupBox5, 16, 161, "Offline režim",
                 "Zorbit2 nestahuje žádná data - tedy ani meteo, ani počasí či webkamery");
-    putCheckBox(CheckBox3, GroupBox5, 33, 161, "Při ukončení uložit nastavení");
-    putCheckBox(CheckBox4, GroupBox5, 50, 161, "Po spuštění stáhnout data");
+    putCheckBox(CheckBox3, GroupBox5, 33, 161, "Při ukončení uložit nastavení",
+                "Zorbit2 uloží nastavení, když ho ukončíte z nabídky nebo zavřením okna");
+    putCheckBox(CheckBox4, GroupBox5, 50, 161, "Po spuštění stáhnout data",
+                "Zorbit2 hned po spuštění stáhne aktuální meteo data");
     putCheckBox(CheckBox6, GroupBox5, 67, 161, "Neaktualizovat PočWebCam",
                 "Budou se aktualizovat pouze meteo informace, počasí či webkamery se "
                 "aktualizovat nebudou (volba je vždy aktivní, je-li Zorbit2 minimalizován v "
@@ -135,6 +141,7 @@ void TMain::createSettingsPanel() {
     put(SpeedButton3, GroupBox4, {218, 14, 23, 22}, {},
         "Gorlan můžete vybrat pomocí standardního dialogového okna");
     SpeedButton3.SetFlat(true);
+    SpeedButton3.SetGlyph(&ImageList5, 0);
     put(Label23, GroupBox4, {8, 42, 56, 13}, "Timeout po");
     putNumber(Edit6, UpDown5, GroupBox4, {66, 38, 22, 21}, 0, 99, 30,
               "Počet sekund, které uplynou, než se Zorbit2 bude snažit stáhnout data z další "

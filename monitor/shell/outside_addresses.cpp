@@ -27,7 +27,7 @@ bool TMain::startDownloader(const std::string& address, const std::string& jobWo
             2, refusalText(address, "není platná adresa ke stažení, nic se nestahuje."));
         return false;
     }
-    services_.shell.open(Gorlanpath.Text(),
+    services_.shell.open(Handle(), Gorlanpath.Text(),
                          jobWords.empty() ? *argument : *argument + " " + jobWords);
     return true;
 }
@@ -40,7 +40,7 @@ void TMain::openWebPage(const std::string& address) {
             2, refusalText(address, "není platná internetová adresa, stránka se neotevře."));
         return;
     }
-    services_.shell.open(*page);
+    services_.shell.open(Handle(), *page);
 }
 
 }  // namespace monitor

@@ -52,7 +52,9 @@ void TMain::SpeedButton3Click(ui::TObject*) {
 
 void TMain::GorlanpathDblClick(ui::TObject*) { Gorlanpath.SetText(defaultDownloaderPath()); }
 
-void TMain::Button1Click(ui::TObject*) { services_.shell.open(Gorlanpath.Text(), "proxy"); }
+void TMain::Button1Click(ui::TObject*) {
+    services_.shell.open(Handle(), Gorlanpath.Text(), "proxy");
+}
 
 void TMain::serverChange(ui::TObject* Sender) {
     if (server.Text().empty()) server.SetText(localDataServer());

@@ -84,7 +84,7 @@ void TMain::StatusBarMouseDown(ui::TObject*, ui::TMouseButton, ui::TShiftState, 
     // other target could start a program or open a local file. The panel shows the station,
     // so a refused link is not told there.
     if (const auto link = common::downloaderArgument(stationLink, common::AllowedSchemes::Web))
-        services_.shell.open(*link);
+        services_.shell.open(Handle(), *link);
 }
 
 }  // namespace monitor

@@ -16,13 +16,17 @@ namespace sys::fake {
 
 class RecordingShell final : public Shell {
 public:
-    void open(const std::string& target) override { open(target, ""); }
-    void open(const std::string& target, const std::string& parameterText) override {
+    std::vector<std::string> opened;
+    std::vector<std::string> parameters;       // of each open in `opened`; empty for a plain open
+    std::vector<common::WindowHandle> owners;  // of each open in `opened`
+
+private:
+    void start(common::WindowHandle owner, const std::string& target,
+               const std::string& parameterText) override {
         opened.push_back(target);
         parameters.push_back(parameterText);
+        owners.push_back(owner);
     }
-    std::vector<std::string> opened;
-    std::vector<std::string> parameters;  // of each open in `opened`; empty for a plain open
 };
 
 class RecordingClipboard final : public Clipboard {

@@ -5,14 +5,14 @@
 #include <shellapi.h>
 
 #include "ui/win32/wide_text.h"
+#include "ui/win32/window_handle.h"
 
 namespace sys::win32 {
 
-void Win32Shell::open(const std::string& target) { open(target, ""); }
-
-void Win32Shell::open(const std::string& target, const std::string& parameters) {
+void Win32Shell::start(common::WindowHandle owner, const std::string& target,
+                       const std::string& parameters) {
     const std::wstring wideParameters = ui::win32::wideFromUtf8(parameters);
-    ShellExecuteW(nullptr, L"open", ui::win32::wideFromUtf8(target).c_str(),
+    ShellExecuteW(ui::win32::windowOf(owner), L"open", ui::win32::wideFromUtf8(target).c_str(),
                   wideParameters.empty() ? nullptr : wideParameters.c_str(), nullptr,
                   SW_SHOWNORMAL);
 }

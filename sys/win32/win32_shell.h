@@ -8,9 +8,9 @@ namespace sys::win32 {
 // Opening a document may start a shell extension through COM: a caller that opens documents
 // rather than programs initialises COM on its thread first.
 class Win32Shell final : public Shell {
-public:
-    void open(const std::string& target) override;
-    void open(const std::string& target, const std::string& parameters) override;
+private:
+    void start(common::WindowHandle owner, const std::string& target,
+               const std::string& parameters) override;
 };
 
 }  // namespace sys::win32

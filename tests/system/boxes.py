@@ -19,7 +19,8 @@ ICON_COLOURS = {
 MIN_ICON_PIXELS = 40
 
 
-def _screen_pixels(rig, bounds: list[int]) -> list[tuple[int, int, int]]:
+def screen_pixels(rig, bounds: list[int]) -> list[tuple[int, int, int]]:
+    """The colours of the pixels on screen in `bounds` (left, top, width, height), by rows."""
     left, top, width, height = bounds
     ppm = subprocess.run(
         ["import", "-display", rig.display, "-window", "root", "-crop",
@@ -35,7 +36,7 @@ def icon_kind(rig, caption: str) -> str | None:
     tree = window_tree(rig, caption, wait=0)
     if tree is None:
         return None
-    pixels = _screen_pixels(rig, tree["bounds"])
+    pixels = screen_pixels(rig, tree["bounds"])
     counts = {kind: sum(1 for p in pixels if matches(*p)) for kind, matches in ICON_COLOURS.items()}
     kind, count = max(counts.items(), key=lambda item: item[1])
     return kind if count >= MIN_ICON_PIXELS else None

@@ -1,7 +1,7 @@
 """The monitor's pages, help and About box as a user opens them: the chosen webcam page is
 loaded with its time stamp and refreshed until a menu page replaces it, "Aktualizovat" brings
 it back; F1 hands the local help file to the browser, and Ctrl+A shows the version and the
-dates of the installed definition files."""
+dates of the installed definition files in a box that Enter closes."""
 
 from __future__ import annotations
 
@@ -27,14 +27,21 @@ def set_dates(install_dir: Path, thermometers: str, pages: str, servers: str) ->
     pwc.write_bytes(re.sub(rb"(?m)^D=.*$", b"D=" + pages.encode("cp1250"), pwc.read_bytes()))
 
 
-def test_the_about_box_shows_the_version_and_the_definition_dates(rig, monitor, data_server,
-                                                                  install_dir):
+def about_box(rig, visible: bool) -> dict | None:
+    def state():
+        box = window_tree(rig, "O programu...", wait=2)
+        return box if box and box["visible"] == visible else None
+    return rig.wait_until(state, timeout=15)
+
+
+def test_the_about_box_shows_the_version_and_the_definition_dates_and_enter_closes_it(
+        rig, monitor, data_server, install_dir):
     set_dates(install_dir, "1. 2. 2026", "3.4.2026", "5. 6. 2026")
     monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
     assert shown_form(rig) is not None
     press(rig, "ctrl+a")
 
-    box = rig.wait_until(lambda: window_tree(rig, "O programu...", wait=2), timeout=15)
+    box = about_box(rig, visible=True)
     assert box is not None, "no About box"
     shown = texts(box)
     assert "Verze: 1.0.1.0" in shown
@@ -46,6 +53,11 @@ def test_the_about_box_shows_the_version_and_the_definition_dates(rig, monitor, 
         assert abs(label["at"][1] - date["at"][1]) <= 2, (caption, value)  # on one line
         assert label["at"][0] + label["bounds"][2] <= date["at"][0], (caption, value)
     rig.screenshot(ARTIFACTS / "monitor-about.png", box["bounds"])
+
+    # OK is the box's default button, whichever control has the keyboard.
+    rig.xdotool("search", "--onlyvisible", "--name", "^O programu", "windowfocus")
+    rig.xdotool("key", "Return")
+    assert about_box(rig, visible=False) is not None, "Enter did not close the About box"
 
 
 def test_f1_opens_the_local_help_in_the_browser(rig, monitor, data_server, install_dir,

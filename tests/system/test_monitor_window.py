@@ -1,6 +1,7 @@
 """The monitor's window as a user works it: hints on the controls, the settings panel opened
-with F8, settings saved from the menu and found again after a restart, the station's page
-opened from the status bar, and Czech letters intact whatever the system's language."""
+with F8, its units and pictures in place, settings saved from the menu and found again after a
+restart, the station's page opened from the status bar, and Czech letters intact whatever the
+system's language."""
 
 from __future__ import annotations
 
@@ -11,9 +12,9 @@ import pytest
 
 from conftest import ARTIFACTS
 from command_panel import open_panel
-from boxes import answer_box
-from monitor_window import (answer, control, controls, focus_form, point_at, press,
-                            readings_shown, shown_form, status_panels, texts, tooltips)
+from boxes import answer_box, screen_pixels
+from monitor_window import (answer, client_origin, control, controls, focus_form, point_at,
+                            press, readings_shown, shown_form, status_panels, texts, tooltips)
 from probe_client import message_box
 from wine_rig import windows_path
 from shell_capture import capture_browser
@@ -22,15 +23,21 @@ STATION = "Praha-Ruzyně"
 ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
 
-@pytest.mark.parametrize("name, hint", [
-    ("Aktualizovat", "Aktualizuje počasí/WebCam"),  # a button, a window of its own
-    (None, "Je -- °C"),  # the thermometer picture, drawn by its panel
+@pytest.mark.parametrize("name, hint, on_panel", [
+    ("Aktualizovat", "Aktualizuje počasí/WebCam", False),  # a button, a window of its own
+    (None, "Je -- °C", False),  # the thermometer picture, drawn by its panel
+    # Check boxes of the settings panel.
+    ("Při ukončení uložit nastavení",
+     "Zorbit2 uloží nastavení, když ho ukončíte z nabídky nebo zavřením okna", True),
+    ("Po spuštění stáhnout data", "Zorbit2 hned po spuštění stáhne aktuální meteo data", True),
 ])
 def test_a_control_shows_its_hint_while_the_pointer_rests_on_it(rig, monitor, data_server,
-                                                                 name, hint):
+                                                                 name, hint, on_panel):
     monitor(f"[Obecne]\nServer={data_server.url('')}\n")
     form = readings_shown(rig)
     assert form is not None, "no readings shown"
+    if on_panel:
+        form = open_panel(rig)
     if name:
         point_at(rig, form, control(form, text=name))
     else:
@@ -205,6 +212,35 @@ def test_no_caption_of_the_window_or_its_settings_panel_runs_under_its_box(rig, 
     assert shown_form(rig) is not None
     form = open_panel(rig)
     assert covered_captions(form) == []
+
+
+def test_the_page_intervals_show_their_units_right_of_their_arrows(rig, monitor, data_server):
+    monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
+    form = shown_form(rig)
+    assert form is not None
+    group = control(form, text=" Aktualizace ")
+    rows = sorted(controls(form, cls="msctls_updown32", within=" Aktualizace "),
+                  key=lambda arrows: arrows["at"][1])
+    # The forecast's interval in minutes, the webcam's in seconds; the readings' row has none.
+    for arrows, unit in zip(rows[1:], ["min", "sec"]):
+        label = control(form, cls="Static", text=unit, within=" Aktualizace ")
+        middle = label["at"][1] + label["bounds"][3] / 2
+        assert arrows["at"][1] <= middle <= arrows["at"][1] + arrows["bounds"][3], unit
+        assert arrows["at"][0] + arrows["bounds"][2] <= label["at"][0], unit
+        # Whole inside the group box's frame.
+        assert label["at"][0] + label["bounds"][2] <= group["at"][0] + group["bounds"][2] - 2, unit
+
+
+def test_the_downloaders_browse_button_shows_a_folder(rig, monitor, data_server):
+    monitor(f"[Obecne]\nServer={data_server.url('')}\nCheckVer=0\n")
+    assert shown_form(rig) is not None
+    form = open_panel(rig)
+    button = control(form, cls="Button", text="", within=" Získávání dat ")
+    left, top = client_origin(form)
+    pixels = screen_pixels(rig, [left + button["at"][0], top + button["at"][1],
+                                 button["bounds"][2], button["bounds"][3]])
+    # The folder's yellow, which nothing else on the panel has.
+    assert sum(r > 200 and g > 150 and b < 120 for r, g, b in pixels) >= 20
 
 
 def test_the_transparency_box_keeps_the_focus_until_its_three_digits_are_complete(

@@ -15,9 +15,11 @@ public:
         changes.push_back(property);
         if (onChanged) onChanged(property);
     }
+    common::WindowHandle window() const override { return handle; }
 
     std::vector<Property> changes;
     std::function<void(Property)> onChanged;
+    common::WindowHandle handle = common::WindowHandle::None;  // the window it stands for
 };
 
 }  // namespace ui::headless

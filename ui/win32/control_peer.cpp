@@ -40,17 +40,19 @@ void ControlPeer::changed(Property property) {
 }
 
 void ControlPeer::createChild(const wchar_t* className, DWORD style, DWORD exStyle) {
+    const HWND parent = parentPeer(control_).handle();
     style |= WS_CHILD | WS_CLIPSIBLINGS;
     if (control_.Visible()) style |= WS_VISIBLE;
     if (!control_.Enabled()) style |= WS_DISABLED;
+    // The controls of one container make one group, within which the arrow keys move.
+    if (!GetWindow(parent, GW_CHILD)) style |= WS_GROUP;
     const RECT r = scaledRect(control_.Left(), control_.Top(), control_.Width(), control_.Height());
-    const HWND window = CreateWindowExW(
-        exStyle, className, L"", style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-        parentPeer(control_).handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    // The system puts a window under the ones made before it: the Tab key follows the order
+    // the controls were made in, and of two overlapping controls the one made first lies on top.
+    const HWND window =
+        CreateWindowExW(exStyle, className, L"", style, r.left, r.top, r.right - r.left,
+                        r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window) throw std::runtime_error("The control's window could not be created");
-    // A control made later lies over the ones before it, as the form was designed; the
-    // system would put it under them.
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     adopt(window);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/control.h"
 #include "ui/peer.h"
 #include "ui/win32/handles.h"
+#include "ui/win32/window_handle.h"
 
 namespace ui::win32 {
 
@@ -20,6 +21,7 @@ public:
     ControlPeer& operator=(const ControlPeer&) = delete;
 
     HWND handle() const { return window_.get(); }
+    common::WindowHandle window() const override { return handleOf(handle()); }
     TControl& control() const { return control_; }
     // The peer whose window this is; null for windows no peer owns.
     static ControlPeer* of(HWND window);

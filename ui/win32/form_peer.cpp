@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "ui/buttons.h"
 #include "ui/menus.h"
+#include "ui/win32/button_peers.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/menu_peer.h"
 #include "ui/win32/shortcut_text.h"
@@ -145,6 +147,13 @@ std::optional<LRESULT> FormPeer::message(UINT message, WPARAM wParam, LPARAM lPa
         case kReportBounds:
             reportBounds();
             return 0;
+        case DM_GETDEFID:
+            return defaultButtonId();
+        case WM_NEXTDLGCTL:
+            // Only the form of a window given: what the dialog manager sends for an arrow key.
+            if (lParam == 0) return std::nullopt;
+            moveFocusWithinGroup(reinterpret_cast<HWND>(wParam));
+            return 0;
         default:
             return ContainerPeer::message(message, wParam, lParam);
     }
@@ -156,9 +165,42 @@ void FormPeer::menuCommand(WORD id) {
     if (MenuPeer* menu = menuPeerOf(form_)) menu->activate(id);
 }
 
+LRESULT FormPeer::defaultButtonId() const {
+    for (const TComponent* component : form_.Components()) {
+        const auto* button = dynamic_cast<const TButton*>(component);
+        if (button && button->Default() && button->Visible())
+            return MAKELRESULT(kDefaultButtonId, DC_HASDEFID);
+    }
+    return 0;
+}
+
+void FormPeer::moveFocusWithinGroup(HWND target) const {
+    // The dialog manager offers the next window of the group, labels included: the focus goes
+    // on in the same direction to the first one that takes the keyboard.
+    const HWND from = GetFocus();
+    const bool backwards = from && GetNextDlgGroupItem(handle(), from, FALSE) != target;
+    HWND candidate = target;
+    do {
+        if (GetWindowLongPtrW(candidate, GWL_STYLE) & WS_TABSTOP) {
+            if (SendMessageW(candidate, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+                SendMessageW(candidate, EM_SETSEL, 0, -1);
+            SetFocus(candidate);
+            return;
+        }
+        const HWND next = GetNextDlgGroupItem(handle(), candidate, backwards);
+        if (next == candidate) return;
+        candidate = next;
+    } while (candidate != target && candidate != from);
+}
+
+HWND FormPeer::formWindowOf(HWND window) {
+    const HWND root = GetAncestor(window, GA_ROOT);
+    return dynamic_cast<FormPeer*>(of(root)) ? root : nullptr;
+}
+
 bool FormPeer::deliverShortCut(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
-    const auto* peer = dynamic_cast<FormPeer*>(of(GetAncestor(message.hwnd, GA_ROOT)));
+    const auto* peer = dynamic_cast<FormPeer*>(of(formWindowOf(message.hwnd)));
     if (!peer || !peer->form_.Menu()) return false;
     const auto key = static_cast<TKey>(message.wParam);
     if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return false;

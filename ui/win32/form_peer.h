@@ -1,5 +1,6 @@
 // A form as a top-level window: caption, border, menu bar, stay-on-top and translucency;
-// the close box, painting, moving and sizing, minimising, and the menu's shortcuts.
+// the close box, painting, moving and sizing, minimising, the menu's shortcuts, and the
+// dialog manager's default button and moves between controls.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,8 @@ public:
     // A key pressed in one of our forms that is the shortcut of a menu item of that form: the
     // item is clicked and the key goes no further.
     static bool deliverShortCut(const MSG& message);
+    // The window of the form of ours that the window lies in, or null.
+    static HWND formWindowOf(HWND window);
 
     Tooltips& tooltips() { return *tooltips_; }
 
@@ -34,6 +37,10 @@ private:
     // the layer itself (its echo would be ignored).
     void reportBounds();
     void sized(WPARAM kind);
+    // The dialog manager's questions: which button Enter presses, and where an arrow key
+    // moves the focus.
+    LRESULT defaultButtonId() const;
+    void moveFocusWithinGroup(HWND target) const;
     bool isMainForm() const;
 
     TForm& form_;

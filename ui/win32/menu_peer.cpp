@@ -9,6 +9,10 @@
 namespace ui::win32 {
 namespace {
 
+// Commands are numbered from here, clear of the identifiers the dialog manager sends as
+// commands of their own (IDOK for Enter, IDCANCEL for Escape ...), which no item may answer.
+constexpr UINT kFirstCommand = 0x100;
+
 class MenuItemPeer final : public Peer {
 public:
     explicit MenuItemPeer(MenuPeer& menu) : menu_(menu) {}
@@ -39,7 +43,8 @@ void MenuPeer::showIn(HWND form) {
 }
 
 void MenuPeer::activate(UINT id) const {
-    if (id >= 1 && id <= commands_.size()) commands_[id - 1]->userClick();
+    if (id >= kFirstCommand && id - kFirstCommand < commands_.size())
+        commands_[id - kFirstCommand]->userClick();
 }
 
 void MenuPeer::rebuild() {
@@ -59,11 +64,11 @@ void MenuPeer::append(HMENU into, TMenuItem& parent, bool topLevel) {
     for (TMenuItem* item : parent.Items()) {
         if (!item->peer()) item->setPeer(std::make_unique<MenuItemPeer>(*this));
         if (!item->Visible()) continue;
-        commands_.push_back(item);
         MENUITEMINFOW info{};
         info.cbSize = sizeof(info);
         info.fMask = MIIM_FTYPE | MIIM_ID;
-        info.wID = static_cast<UINT>(commands_.size());
+        info.wID = kFirstCommand + static_cast<UINT>(commands_.size());
+        commands_.push_back(item);
         std::wstring text;
         UniqueMenu submenu;
         if (item->IsLine()) {

@@ -36,7 +36,7 @@ private:
     TMenu& model_;
     Kind kind_;
     UniqueMenu menu_;
-    std::vector<TMenuItem*> commands_;  // the item of command number i + 1
+    std::vector<TMenuItem*> commands_;  // the item of each command, in number order
     HWND shownIn_ = nullptr;
 };
 

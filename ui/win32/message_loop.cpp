@@ -7,8 +7,19 @@
 namespace ui::win32 {
 namespace {
 
-void dispatch(const MSG& message) {
+bool isKey(const MSG& message) {
+    return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+}
+
+void dispatch(MSG& message) {
     if (FormPeer::deliverShortCut(message)) return;
+    // Tab, the arrows and Enter move between the form's controls and press its default button
+    // as in a dialog; the dialog manager hands every other key on to the control itself.
+    if (isKey(message)) {
+        if (const HWND form = FormPeer::formWindowOf(message.hwnd);
+            form && IsDialogMessageW(form, &message))
+            return;
+    }
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }

@@ -1,4 +1,5 @@
-// The application's message loop, which also turns key combinations into menu shortcuts.
+// The application's message loop, which also turns key combinations into menu shortcuts and
+// lets the dialog manager move between a form's controls.
 #pragma once
 
 #include <functional>

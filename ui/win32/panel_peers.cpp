@@ -35,8 +35,9 @@ void drawText(HDC dc, const TControl& control, HFONT font, RECT area, UINT forma
 
 }  // namespace
 
+// Both take part in the form's Tab order with the controls they hold.
 PanelPeer::PanelPeer(TPanel& panel) : ContainerPeer(panel), panel_(panel) {
-    createChild(containerClass(procedure), WS_CLIPCHILDREN);
+    createChild(containerClass(procedure), WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
     changed(Property::Caption);
 }
 
@@ -50,7 +51,7 @@ void PanelPeer::paintFrame(HDC dc, const RECT& client) {
 }
 
 GroupBoxPeer::GroupBoxPeer(TGroupBox& box) : ContainerPeer(box) {
-    createChild(containerClass(procedure), WS_CLIPCHILDREN);
+    createChild(containerClass(procedure), WS_CLIPCHILDREN, WS_EX_CONTROLPARENT);
     changed(Property::Caption);
 }
 

@@ -68,11 +68,12 @@ void attachControl(TControl& control, const PeerOptions& options) {
         return;
     }
     give<CheckBoxPeer, TCheckBox>(control) || give<ButtonPeer, TButton>(control) ||
-        give<ButtonPeer, TSpeedButton>(control) || give<ComboBoxPeer, TComboBox>(control) ||
-        give<LabelPeer, TLabel>(control) || give<PanelPeer, TPanel>(control) ||
-        give<GroupBoxPeer, TGroupBox>(control) || give<StatusBarPeer, TStatusBar>(control) ||
-        give<ProgressBarPeer, TProgressBar>(control) || give<UpDownPeer, TUpDown>(control) ||
-        give<PiePeer, TPie>(control) || give<PaintBoxPeer, TPaintBox>(control) ||
+        give<ButtonPeer, TSpeedButton>(control, options.pictures) ||
+        give<ComboBoxPeer, TComboBox>(control) || give<LabelPeer, TLabel>(control) ||
+        give<PanelPeer, TPanel>(control) || give<GroupBoxPeer, TGroupBox>(control) ||
+        give<StatusBarPeer, TStatusBar>(control) || give<ProgressBarPeer, TProgressBar>(control) ||
+        give<UpDownPeer, TUpDown>(control) || give<PiePeer, TPie>(control) ||
+        give<PaintBoxPeer, TPaintBox>(control) ||
         give<ImagePeer, TImage>(control, options.pictures) ||
         give<WebBrowserPeer, TCppWebBrowser>(control);
 }

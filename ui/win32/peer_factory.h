@@ -15,7 +15,8 @@ namespace ui::win32 {
 struct PeerOptions {
     // Edits that other processes write into with WM_SETTEXT, their text in code page 1250.
     std::vector<const TEdit*> receivers;
-    // The pictures of the image lists: tray icons and the image controls' pictures.
+    // The pictures of the image lists: tray icons, and the pictures of image controls and
+    // speed buttons.
     IconArtwork icons = numberIcon;
     PictureArtwork pictures;
 };
