@@ -1,6 +1,7 @@
-// The monitor's main window: every control, menu item and timer under its own name, the
-// state its handlers share, and the handlers themselves, defined by subsystem in shell/,
-// definitions/, readings/ and maintenance/.
+// The monitor's main window: every control, menu item and timer under the name the window's
+// design gave it, the state its handlers share, and the handlers themselves, defined by
+// subsystem in the folders beside this file: shell/ (start-up, window, settings), readings/,
+// pages/, definitions/, compact/, commands/ and maintenance/ (version check, self-update).
 #pragma once
 
 #include <map>
@@ -46,61 +47,85 @@ public:
     // one declared first lies on top.
 
     // --- the top band -------------------------------------------------------------------
-    ui::TPanel Panel1{this};
+    ui::TPanel Panel1{this};  // holds the whole band, aligned to the top
     // The readings first: the compact window moves them over the rest of the band.
-    ui::TPanel Panel2{this};
-    ui::TPie Pie1{this};                      // over the labels beside it
-    ui::TLabel Label4{this}, Label9{this};    // "Aktuální teplota"
-    ui::TLabel Label5{this}, Label13{this};   // "Vítr fouká v úhlu"
-    ui::TLabel Label16{this}, Label18{this};  // "Oblačnost:"
-    ui::TLabel Label7{this}, Label6{this};    // "Aktualizováno před"
-    ui::TLabel Label15{this};                 // time of the latest start-up
-    ui::TImage Image{this};
-    ui::TPaintBox PaintBox1{this};
-    ui::TGroupBox GroupBox2{this};  // " Aktualizace "
-    ui::TLabel Label1{this}, Label2{this}, Label3{this};
-    ui::TEdit Edit1{this}, Edit4{this}, Edit5{this};
-    ui::TUpDown UpDown1{this}, UpDown3{this}, UpDown4{this};
-    ui::TLabel Label26{this}, Label27{this};  // the units of Edit4 and Edit5: "min", "sec"
-    ui::TGroupBox GroupBox3{this};            // " Zdrojová data "
-    ui::TComboBox ComboBox1{this}, ComboBox2{this};
-    ui::TSpeedButton SpeedButton1{this}, SpeedButton2{this};
+    ui::TPanel Panel2{this};   // the readings, right of the band
+    ui::TPie Pie1{this};       // the wind's direction as a wedge, over the labels beside it
+    ui::TLabel Label4{this};   // "Aktuální teplota"
+    ui::TLabel Label9{this};   // the temperature, "21°C"; "-" when it is no number
+    ui::TLabel Label5{this};   // "Vítr fouká v úhlu"
+    ui::TLabel Label13{this};  // the wind, "270° (5m/s)"
+    ui::TLabel Label16{this};  // "Oblačnost:"
+    ui::TLabel Label18{this};  // the cloudiness
+    ui::TLabel Label7{this};   // "Aktualizováno před"
+    ui::TLabel Label6{this};   // seconds since the last readings
+    ui::TLabel Label15{this};  // when the latest start-up ran; "neznámo kdy" before the first
+    ui::TImage Image{this};    // the thermometer picture; its hint "Je -- °C"
+    ui::TPaintBox PaintBox1{
+        this};  // over the readings: hovering it makes the compact window opaque
+    ui::TGroupBox GroupBox2{this};  // " Aktualizace ": the three refresh intervals
+    ui::TLabel Label1{this};        // "Zorbit"
+    ui::TLabel Label2{this};        // "Počasí"
+    ui::TLabel Label3{this};        // "WebCam"
+    ui::TEdit Edit1{this};          // minutes between readings requests; 0: none
+    ui::TEdit Edit4{this};          // minutes between forecast page refreshes
+    ui::TEdit Edit5{this};          // seconds between webcam page refreshes
+    ui::TUpDown UpDown1{this}, UpDown3{this}, UpDown4{this};  // the arrows of the three
+    ui::TLabel Label26{this};                                 // "min", the unit of Edit4
+    ui::TLabel Label27{this};                                 // "sec", the unit of Edit5
+    ui::TGroupBox GroupBox3{this};                            // " Zdrojová data "
+    ui::TComboBox ComboBox1{this};                            // the thermometers of the definitions
+    ui::TComboBox ComboBox2{this};        // the forecast and webcam pages of the definitions
+    ui::TSpeedButton SpeedButton1{this};  // the station's name, bold; asks for readings
+    ui::TSpeedButton SpeedButton2{this};  // "Aktualizovat": reloads the page shown
 
     // --- the settings panel -------------------------------------------------------------
-    ui::TGroupBox GroupBox5{this};  // " Obecné "
-    ui::TCheckBox CheckBox2{this}, CheckBox3{this}, CheckBox4{this}, CheckBox6{this},
-        CheckBox7{this};
-    ui::TGroupBox GroupBox4{this};  // " Získávání dat "
-    ui::TLabel Label20{this}, Label23{this}, Label24{this}, Label25{this};
-    ui::TEdit Gorlanpath{this};
-    ui::TSpeedButton SpeedButton3{this};
-    ui::TEdit Edit6{this}, Edit7{this};
-    ui::TUpDown UpDown5{this}, UpDown6{this};
-    ui::TCheckBox CheckBox9{this};
-    ui::TGroupBox GroupBox1{this};  // " TinyZorbit "
-    ui::TLabel Label17{this};
-    ui::TMaskEdit Edit2{this};
-    ui::TUpDown UpDown2{this};
-    ui::TCheckBox CheckBox1{this}, CheckBox5{this};
+    ui::TGroupBox GroupBox5{this};        // " Obecné "
+    ui::TCheckBox CheckBox2{this};        // "Offline režim": read as offline()
+    ui::TCheckBox CheckBox3{this};        // "Při ukončení uložit nastavení": saveOnExit()
+    ui::TCheckBox CheckBox4{this};        // "Po spuštění stáhnout data": readingsAtStart()
+    ui::TCheckBox CheckBox6{this};        // "Neaktualizovat PočWebCam": pagesNotRefreshed()
+    ui::TCheckBox CheckBox7{this};        // "Spouštět minimalizovaně": startMinimised()
+    ui::TGroupBox GroupBox4{this};        // " Získávání dat "
+    ui::TLabel Label20{this};             // "Gorlan"
+    ui::TLabel Label23{this};             // "Timeout po"
+    ui::TLabel Label24{this};             // "sec, opakovat"
+    ui::TLabel Label25{this};             // "krát"
+    ui::TEdit Gorlanpath{this};           // the downloader's path; a double click gives the default
+    ui::TSpeedButton SpeedButton3{this};  // the folder: chooses the downloader in a dialog
+    ui::TEdit Edit6{this};                // seconds a request may wait before the next server
+    ui::TEdit Edit7{this};                // server switches before the offline mode
+    ui::TUpDown UpDown5{this}, UpDown6{this};  // the arrows of the two
+    ui::TCheckBox CheckBox9{this};  // "Webkamery pouze obnovit, nenačítat znovu", three states
+    ui::TGroupBox GroupBox1{this};  // " TinyZorbit ": the compact window
+    ui::TLabel Label17{this};       // "Průhlednost"
+    ui::TMaskEdit Edit2{this};      // the compact window's alpha, 0 to 255
+    ui::TUpDown UpDown2{this};      // its arrows
+    ui::TCheckBox CheckBox1{this};  // "Při přejezdu myši přes okno zviditelnit": opaqueOnHover()
+    ui::TCheckBox CheckBox5{this};  // "Okno vždy navrchu": compactOnTop()
     ui::TGroupBox GroupBox6{this};  // " Ostatní "
-    ui::TLabel Label11{this};
-    ui::TComboBox server{this};
-    ui::TCheckBox CheckBox8{this};
+    ui::TLabel Label11{this};       // "Server"
+    ui::TComboBox server{this};     // the data server's address, with the definitions' list
+    ui::TCheckBox CheckBox8{
+        this};  // "Zjišťovat po spuštění přítomnost nové verze": versionCheckAtStart()
     ui::TGroupBox GroupBox7{this};  // " Příkazová řádka "
-    ui::TComboBox CmdL{this};
-    ui::TGroupBox GroupBox8{this};
-    ui::TButton Button4{this}, Button1{this}, Button2{this};
-    ui::TButton Button3{this};                // "Zavřít": closes the settings panel
-    ui::TLabel Label22{this}, Label21{this};  // the panel's heading, black over white
+    ui::TComboBox CmdL{this};       // the command box: Enter runs the command typed
+    ui::TGroupBox GroupBox8{this};  // the panel's buttons, without a caption
+    ui::TButton Button4{this};      // "Obnovit předchozí zdrojová data"
+    ui::TButton Button1{this};      // "Nastavení Proxy podle MSIE": the downloader's proxy job
+    ui::TButton Button2{this};      // "Uložit": saves the settings
+    ui::TButton Button3{this};      // "Zavřít": closes the settings panel
+    ui::TLabel Label22{this};       // "Nastavení", the panel's heading in black...
+    ui::TLabel Label21{this};       // ...over its white shadow
 
     // --- the rest of the window ---------------------------------------------------------
     // Declared after the top band, whose windows are then made first and lie over these
     // where the compact window leaves no room for both.
-    ui::TCppWebBrowser CppWebBrowser1{this};
-    ui::TLabel Predpoved{this};
-    ui::TProgressBar ProgressBar1{this};  // over the status bar
-    ui::TStatusBar StatusBar{this};
-    ui::TEdit Pocasi{this};  // the receiving control, outside the client area
+    ui::TCppWebBrowser CppWebBrowser1{this};  // the forecast and webcam pages
+    ui::TLabel Predpoved{this};               // tomorrow's forecast; a double click opens its site
+    ui::TProgressBar ProgressBar1{this};      // a new version's download, over the status bar
+    ui::TStatusBar StatusBar{this};  // the clock, the latest readings' time, the station's status
+    ui::TEdit Pocasi{this};  // the receiving control, outside the client area, resting at "Pocasi"
 
     // --- menus, tray, timers, dialogs, pictures -----------------------------------------
     // Tray icons for 0..41 degrees and for minus 1..31 degrees; the menu's pictures; the
@@ -108,21 +133,62 @@ public:
     ui::TImageList ImageList1{this, 42, 16, 16}, ImageList2{this, 32, 16, 16},
         ImageList3{this, 0, 16, 16}, ImageList4{this, 9, 33, 81};
     ui::TImageList ImageList5{this, 1, 16, 16};  // the folder on SpeedButton3
+    // The menu bar. The designer named each item after its caption with the letters beyond
+    // ASCII dropped ("Nastaven1" is "Nastavení"), and the separators N1 to N8.
     ui::TMainMenu MainMenu1{this};
-    ui::TMenuItem Program1{this}, Aktualizovatzorbit1{this}, Aktualizovatdata1{this}, N4{this},
-        Pedpovpoas1{this}, Grafteplot1{this}, Mapazorbit1{this}, Teplotnrekordy1{this},
-        titeplotu1{this}, N5{this}, TinyZorbit1{this}, Nastaven1{this}, Uloitnastaven1{this},
-        N1{this}, Konec1{this};
-    ui::TMenuItem Npovda1{this}, Obsah1{this}, Rejstk1{this}, Internetovmanul1{this},
-        Licence1{this}, N8{this}, Existujenovjveze1{this}, Portal1{this}, HomepageZorbitu1{this},
-        N3{this}, Podkovn1{this}, Onlinezorbity1{this}, Oprogramu1{this};
+    ui::TMenuItem Program1{this};             // "Program"
+    ui::TMenuItem Aktualizovatzorbit1{this};  // "Aktualizovat zorbit", F5: readings now
+    ui::TMenuItem Aktualizovatdata1{this};    // "Aktualizovat zdrojová data": the definitions
+    ui::TMenuItem N4{this};
+    ui::TMenuItem Pedpovpoas1{this};      // "Předpověď počasí"
+    ui::TMenuItem Grafteplot1{this};      // "Graf teplot"
+    ui::TMenuItem Mapazorbit1{this};      // "Mapa zorbitů", Ctrl+M
+    ui::TMenuItem Teplotnrekordy1{this};  // "Teplotní rekordy"
+    ui::TMenuItem titeplotu1{this};       // "Číst teplotu", Ctrl+Alt+C; hidden, does nothing
+    ui::TMenuItem N5{this};
+    ui::TMenuItem TinyZorbit1{this};     // "TinyZorbit", F7; checked: compactMode()
+    ui::TMenuItem Nastaven1{this};       // "Nastavení", F8; checked while the panel is open
+    ui::TMenuItem Uloitnastaven1{this};  // "Uložit nastavení"
+    ui::TMenuItem N1{this};
+    ui::TMenuItem Konec1{this};            // "Konec", Ctrl+Q
+    ui::TMenuItem Npovda1{this};           // "Nápověda"
+    ui::TMenuItem Obsah1{this};            // "Obsah", F1: the local help
+    ui::TMenuItem Rejstk1{this};           // "Rejstřík": the local index
+    ui::TMenuItem Internetovmanul1{this};  // "Internetový manuál", Ctrl+F1
+    ui::TMenuItem Licence1{this};          // "Licence"
+    ui::TMenuItem N8{this};
+    ui::TMenuItem Existujenovjveze1{this};  // "Je novější verze?": the version check
+    ui::TMenuItem Portal1{this};            // the maker's portal
+    ui::TMenuItem HomepageZorbitu1{this};   // "Homepage Zorbitu"
+    ui::TMenuItem N3{this};
+    ui::TMenuItem Podkovn1{this};        // "Poděkování"
+    ui::TMenuItem Onlinezorbity1{this};  // "Online zorbity"
+    ui::TMenuItem Oprogramu1{this};      // "O programu....", Ctrl+A: the About box
+    // The tray icon's menu.
     ui::TPopupMenu PopupMenu1{this};
-    ui::TMenuItem Aktualizovat1{this}, stteplotu1{this}, Minimlnvelikost1{this}, Obnovit1{this},
-        N2{this}, Konec2{this};
-    ui::TTrayIcon TrayIcon1{this};
-    ui::TTimer Timer1{this}, Timer2{this};
+    ui::TMenuItem Aktualizovat1{this};     // "Aktualizovat", Ctrl+A: readings now
+    ui::TMenuItem stteplotu1{this};        // "Číst teplotu", Ctrl+Alt+C; hidden, does nothing
+    ui::TMenuItem Minimlnvelikost1{this};  // "Minimální velikost", Ctrl+Alt+M: minimalSize()
+    ui::TMenuItem Obnovit1{this};          // "Obnovit": the window back from the tray
+    ui::TMenuItem N2{this};
+    ui::TMenuItem Konec2{this};         // "Konec", Ctrl+Q
+    ui::TTrayIcon TrayIcon1{this};      // the temperature in digits; its hint the readings
+    ui::TTimer Timer1{this};            // the one-second tick of the readings cycle
+    ui::TTimer Timer2{this};            // the page refresh, at Edit4's or Edit5's interval
     ui::TTimer DefinitionsTimer{this};  // the passes of a definitions update
-    ui::TOpenDialog OpenDialog1{this};
+    ui::TOpenDialog OpenDialog1{this};  // chooses the downloader
+
+    // What the check boxes and check marks above mean, for the logic to read by name.
+    bool offline() const { return CheckBox2.Checked(); }
+    bool saveOnExit() const { return CheckBox3.Checked(); }
+    bool readingsAtStart() const { return CheckBox4.Checked(); }
+    bool pagesNotRefreshed() const { return CheckBox6.Checked(); }
+    bool startMinimised() const { return CheckBox7.Checked(); }
+    bool versionCheckAtStart() const { return CheckBox8.Checked(); }
+    bool opaqueOnHover() const { return CheckBox1.Checked(); }
+    bool compactOnTop() const { return CheckBox5.Checked(); }
+    bool compactMode() const { return TinyZorbit1.Checked(); }
+    bool minimalSize() const { return Minimlnvelikost1.Checked(); }
 
     // --- shared state -------------------------------------------------------------------
     std::string monitorVersion = kMonitorVersion;
@@ -244,7 +310,7 @@ private:
     void warn(const std::string& text) const;
     // The text that refuses an update offline or from the local data directory; nullptr
     // when the update may go on.
-    const char* updateRefusal(const char* offline, const char* fromDisk) const;
+    const char* updateRefusal(const char* whenOffline, const char* fromDisk) const;
     bool offerDefinitionDownload(const std::string& question, const std::string& fileName);
     definitions::WriteTime definitionWriteTime(const std::string& fileName) const;
 

@@ -84,13 +84,13 @@ void TMain::restartProgram() {
 }
 
 void TMain::switchDataMode(DataMode mode) {
-    const bool offline = mode == DataMode::Offline;
+    const bool wanted = mode == DataMode::Offline;
     // Checking the box runs its handler only when the state changes; the command runs it
     // every time, so that offline mode is applied again as asked.
-    if (CheckBox2.Checked() == offline) {
+    if (offline() == wanted) {
         CheckBox2Click(this);
     } else {
-        CheckBox2.SetChecked(offline);
+        CheckBox2.SetChecked(wanted);
     }
 }
 

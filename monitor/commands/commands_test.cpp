@@ -60,7 +60,7 @@ struct CommandRun : HeadlessMonitor {
             seen += "open " + shell.opened[i] + " [" + shell.parameters[i] + "]; ";
         if (!files.exists("C:\\Zorbit2\\zorbit2.ini")) seen += "ini deleted; ";
         if (main.fullEcho) seen += "echo; ";
-        if (main.CheckBox2.Checked()) seen += "offline; ";
+        if (main.offline()) seen += "offline; ";
         if (main.Caption() != "Zorbit2") seen += "caption " + main.Caption() + "; ";
         if (main.Width() == 459 && main.Height() == 468) seen += "original size; ";
         if (application.Terminated()) seen += "closed; ";

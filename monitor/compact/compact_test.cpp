@@ -93,9 +93,9 @@ protected:
                 main.Panel2.Left(),
                 main.GroupBox2.Visible(),
                 main.Program1.Visible() && main.Npovda1.Visible(),
-                main.TinyZorbit1.Checked(),
+                main.compactMode(),
                 main.Minimlnvelikost1.Visible(),
-                main.Minimlnvelikost1.Checked(),
+                main.minimalSize(),
                 main.AlphaBlend()};
     }
     void pressF7() { main.MainMenu1.userShortCut({ui::keys::F7, {}}); }
@@ -193,7 +193,7 @@ TEST_F(CompactWindow, AHoverChangesNothingOnAnOpaqueWindowOrWhenTheOptionIsOff) 
         {true, false, 100},
     };
     for (const auto& [compact, option, alpha] : cases) {
-        if (compact != main.TinyZorbit1.Checked()) pressF7();
+        if (compact != main.compactMode()) pressF7();
         main.CheckBox1.SetChecked(option);
         main.tickCount = 5;
         hover(main.PaintBox1);

@@ -20,7 +20,7 @@ constexpr int kOpaqueTicks = 10;
 }  // namespace
 
 void TMain::TinyZorbit1Click(ui::TObject*) {
-    if (TinyZorbit1.Checked()) {
+    if (compactMode()) {
         leaveCompactMode();
     } else {
         enterCompactMode();
@@ -34,7 +34,7 @@ void TMain::enterCompactMode() {
     SetBorderStyle(ui::TFormBorderStyle::ToolWindow);
     Minimlnvelikost1.SetVisible(true);
     TinyZorbit1.SetChecked(true);
-    if (CheckBox5.Checked()) SetFormStyle(ui::TFormStyle::StayOnTop);
+    if (compactOnTop()) SetFormStyle(ui::TFormStyle::StayOnTop);
     SetAlphaBlend(true);
     applyTranslucency();
 }
@@ -42,7 +42,7 @@ void TMain::enterCompactMode() {
 void TMain::leaveCompactMode() {
     // Otherwise the normal window would come back without its menus, and with the minimal
     // size checked in a tray item the user cannot see.
-    if (Minimlnvelikost1.Checked()) Minimlnvelikost1Click(this);
+    if (minimalSize()) Minimlnvelikost1Click(this);
     SetFormStyle(ui::TFormStyle::Normal);
     SetBorderStyle(ui::TFormBorderStyle::Sizeable);
     Minimlnvelikost1.SetVisible(false);
@@ -54,7 +54,7 @@ void TMain::leaveCompactMode() {
 }
 
 void TMain::Minimlnvelikost1Click(ui::TObject*) {
-    const bool minimal = !Minimlnvelikost1.Checked();
+    const bool minimal = !minimalSize();
     Program1.SetVisible(!minimal);
     Npovda1.SetVisible(!minimal);
     Minimlnvelikost1.SetChecked(minimal);
@@ -66,7 +66,7 @@ void TMain::Minimlnvelikost1Click(ui::TObject*) {
 void TMain::PaintBox1MouseMove(ui::TObject*, ui::TShiftState, int, int) {
     // The user who unchecked the option wants the window to stay translucent even under the
     // mouse; an opaque window has nothing to reveal.
-    if (!CheckBox1.Checked() || !AlphaBlend()) return;
+    if (!opaqueOnHover() || !AlphaBlend()) return;
     SetAlphaBlendValue(kOpaque);
     mouseOverTick = tickCount;
 }

@@ -22,8 +22,8 @@ void TMain::warn(const std::string& text) const {
     application().MessageDlg(text, ui::TMsgDlgType::Warning, {ui::TMsgDlgBtn::OK});
 }
 
-const char* TMain::updateRefusal(const char* offline, const char* fromDisk) const {
-    if (CheckBox2.Checked()) return offline;
+const char* TMain::updateRefusal(const char* whenOffline, const char* fromDisk) const {
+    if (offline()) return whenOffline;
     if (server.Text().starts_with(kLocalServerPrefix)) return fromDisk;
     return nullptr;
 }

@@ -20,7 +20,7 @@ void TMain::ComboBox2Change(ui::TObject*) {
         pages::stampAddress(pages.readString("Main", entry + "C", ""),
                             pages.readString("Main", entry + "F", ""), services_.clock);
     if (fullEcho) application().ShowMessage(address);
-    if (!CheckBox2.Checked()) CppWebBrowser1.Navigate(address);
+    if (!offline()) CppWebBrowser1.Navigate(address);
 
     const bool webcam = !pages.readString("Main", entry + "T", "").empty();
     Timer2.SetInterval(pages::refreshInterval(webcam, Edit4.Text(), Edit5.Text()));
@@ -37,7 +37,7 @@ void TMain::SpeedButton2Click(ui::TObject* Sender) {
         return;
     }
     Timer2.SetEnabled(true);
-    if (CheckBox2.Checked() || CheckBox6.Checked()) return;
+    if (offline() || pagesNotRefreshed()) return;
     switch (CheckBox9.State()) {
         case ui::TCheckBoxState::Unchecked:
             ComboBox2Change(Sender);
@@ -52,11 +52,11 @@ void TMain::SpeedButton2Click(ui::TObject* Sender) {
 }
 
 void TMain::Timer2Timer(ui::TObject* Sender) {
-    if (CheckBox6.Checked()) {
+    if (pagesNotRefreshed()) {
         Timer2.SetEnabled(false);
         return;
     }
-    if (!CheckBox2.Checked()) SpeedButton2Click(Sender);
+    if (!offline()) SpeedButton2Click(Sender);
 }
 
 void TMain::CppWebBrowser1BeforeNavigate2(ui::TObject*, const std::string& URL) {

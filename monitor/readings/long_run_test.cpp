@@ -230,7 +230,7 @@ protected:
                 main.Pie1.StartAngle(),      main.Pie1.EndAngle()};
     }
 
-    bool offline() const { return main.CheckBox2.Checked(); }
+    bool offline() const { return main.offline(); }
 
     // After every tick: the counters within their limits, waiting exactly while a request is
     // unanswered or offline.

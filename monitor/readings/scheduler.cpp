@@ -9,7 +9,7 @@
 namespace monitor {
 
 void TMain::SpeedButton1Click(ui::TObject*) {
-    if (CheckBox2.Checked()) return;
+    if (offline()) return;
     TrayIcon1.SetHint("Aktualizuji...");
     StatusBar.SetPanelText(2, "Stahuji data z " + server.Text() + "...");
     SpeedButton1.SetEnabled(false);
@@ -27,11 +27,10 @@ void TMain::ComboBox1Change(ui::TObject*) {
 }
 
 void TMain::CheckBox2Click(ui::TObject*) {
-    const bool offline = CheckBox2.Checked();
-    Timer2.SetEnabled(!offline);
-    readingsCycle.updatePending = offline;
+    Timer2.SetEnabled(!offline());
+    readingsCycle.updatePending = offline();
     // The downloader finds this window by its caption, so offline it delivers nowhere.
-    SetCaption(offline ? "Zorbit2 [Offline]" : "Zorbit2");
+    SetCaption(offline() ? "Zorbit2 [Offline]" : "Zorbit2");
 }
 
 }  // namespace monitor

@@ -140,7 +140,7 @@ TEST_F(MonitorScheduler, TheOfflineSwitch) {
     };
     for (const auto& [offline, pending, caption] : cases) {
         main.CheckBox2.userClick();
-        EXPECT_EQ(main.CheckBox2.Checked(), offline);
+        EXPECT_EQ(main.offline(), offline);
         EXPECT_EQ(main.Timer2.Enabled(), !offline);
         EXPECT_EQ(main.readingsCycle.updatePending, pending);
         EXPECT_EQ(main.Caption(), caption);

@@ -26,7 +26,7 @@ void TMain::Timer1Timer(ui::TObject*) {
     ++tickCount;
     if (selfUpdate) watchSelfUpdate();
 
-    if (!CheckBox2.Checked()) {
+    if (!offline()) {
         readings::ReadingsCycle& cycle = readingsCycle;
         if (cycle.updatePending) ++cycle.waitSeconds;
         cycle.switchLimit = numberInOrLastValid(Edit7, cycle.switchLimit);
@@ -39,7 +39,7 @@ void TMain::Timer1Timer(ui::TObject*) {
     restoreTranslucency();
 
     // The state is read again: the time-out above may just have turned the offline mode on.
-    if (!CheckBox2.Checked()) {
+    if (!offline()) {
         // Only this cycle writes the caption; should it ever hold no count, counting restarts.
         const int seconds = common::parseWholeNumber(Label6.Caption()).value_or(0);
         Label6.SetCaption(std::to_string(seconds + 1));

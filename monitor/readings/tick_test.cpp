@@ -70,9 +70,9 @@ TEST_F(MonitorTick, AfterTheLimitOfSwitchesTheMonitorGoesOffline) {
         waitForDelivery();
 
         ticks(test.offlineAtTick - 1);
-        EXPECT_FALSE(main.CheckBox2.Checked());
+        EXPECT_FALSE(main.offline());
         ticks(1);
-        EXPECT_TRUE(main.CheckBox2.Checked());
+        EXPECT_TRUE(main.offline());
         EXPECT_EQ(main.Caption(), "Zorbit2 [Offline]");
         EXPECT_EQ(main.StatusBar.PanelText(2), kCannotDownload);
         EXPECT_EQ(main.server.ItemIndex(), test.selected);
@@ -90,10 +90,10 @@ TEST_F(MonitorTick, ARequestWithoutAddressTimesOutLikeAnUnansweredOne) {
     main.SpeedButton1.userClick();
     main.Timer1.SetEnabled(true);
     ticks(2);
-    EXPECT_FALSE(main.CheckBox2.Checked());
+    EXPECT_FALSE(main.offline());
     EXPECT_EQ(main.server.Text(), "http://c.cz/");
     ticks(1);
-    EXPECT_TRUE(main.CheckBox2.Checked());
+    EXPECT_TRUE(main.offline());
     EXPECT_EQ(main.StatusBar.PanelText(2), kCannotDownload);
     EXPECT_TRUE(monitor.shell.opened.empty());
     // One box for the click and one for each switch's request.
@@ -106,16 +106,16 @@ TEST_F(MonitorTick, ALimitLoweredBelowTheSwitchesMadeLetsTheSwitchingGoOn) {
     ticks(3);
     main.Edit7.SetText("1");
     ticks(20);
-    EXPECT_FALSE(main.CheckBox2.Checked());
+    EXPECT_FALSE(main.offline());
     EXPECT_EQ(main.readingsCycle.switchCount, 23);
 
     // A delivery resets the count; from then on the lowered limit holds.
     deliver();
     main.SpeedButton1Click(nullptr);
     ticks(1);
-    EXPECT_FALSE(main.CheckBox2.Checked());
+    EXPECT_FALSE(main.offline());
     ticks(1);
-    EXPECT_TRUE(main.CheckBox2.Checked());
+    EXPECT_TRUE(main.offline());
 }
 
 TEST_F(MonitorTick, AManualUpdateWhileWaitingDoesNotRestartTheTimeOut) {
@@ -132,7 +132,7 @@ TEST_F(MonitorTick, AManualUpdateWhileWaitingDoesNotRestartTheTimeOut) {
 TEST_F(MonitorTick, OfflineOnlyTheClockGoesOnAndLeavingItSwitchesAtOnce) {
     waitForDelivery();
     ticks(186);
-    ASSERT_TRUE(main.CheckBox2.Checked());
+    ASSERT_TRUE(main.offline());
     EXPECT_EQ(main.server.Text(), "http://a.cz/");
     const int waited = main.readingsCycle.waitSeconds;
     const std::string seconds = main.Label6.Caption();
@@ -208,9 +208,9 @@ TEST_F(MonitorTick, ASwitchLimitThatIsNoNumberKeepsTheLastValidOne) {
         main.readingsCycle.waitSeconds = 0;
         waitForDelivery();
         ticks(switches);
-        EXPECT_FALSE(main.CheckBox2.Checked()) << text;
+        EXPECT_FALSE(main.offline()) << text;
         ticks(1);
-        EXPECT_TRUE(main.CheckBox2.Checked()) << text;
+        EXPECT_TRUE(main.offline()) << text;
         EXPECT_EQ(main.StatusBar.PanelText(2), kCannotDownload) << text;
         main.Timer1.SetEnabled(false);
     }

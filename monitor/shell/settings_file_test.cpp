@@ -71,10 +71,10 @@ TEST_F(MonitorSettings, OfflineStoredRunsItsHandlerAndLeavesTheRestAtDefaults) {
     files.writeFile(kSettingsPath, "[Obecne]\r\nOffline=1\r\n");
     main.Show();
 
-    EXPECT_TRUE(main.CheckBox2.Checked());
+    EXPECT_TRUE(main.offline());
     EXPECT_EQ(main.Caption(), "Zorbit2 [Offline]");
     EXPECT_TRUE(shell.opened.empty());
-    EXPECT_TRUE(main.CheckBox4.Checked());
+    EXPECT_TRUE(main.readingsAtStart());
     EXPECT_EQ(main.Edit1.Text(), "30");
 }
 

@@ -27,7 +27,7 @@ void TMain::Nastaven1Click(ui::TObject* Sender) {
         return;
     }
     Nastaven1.SetChecked(true);
-    if (TinyZorbit1.Checked()) TinyZorbit1Click(Sender);
+    if (compactMode()) TinyZorbit1Click(Sender);
     Timer2.SetEnabled(false);
     CppWebBrowser1.SetAlign(ui::TAlign::None);
     CppWebBrowser1.SetWidth(kClosedPaneWidth);
@@ -40,7 +40,7 @@ void TMain::Edit4Change(ui::TObject*) {
     Timer2.SetInterval(pages::refreshInterval(webcamSelected, Edit4.Text(), Edit5.Text()));
 }
 
-void TMain::CheckBox6Click(ui::TObject*) { Timer2.SetEnabled(!CheckBox6.Checked()); }
+void TMain::CheckBox6Click(ui::TObject*) { Timer2.SetEnabled(!pagesNotRefreshed()); }
 
 void TMain::SpeedButton3Click(ui::TObject*) {
     OpenDialog1.SetDefaultExt("exe");

@@ -21,10 +21,10 @@ void TMain::FormShow(ui::TObject*) {
         topLevel.back()->SetRightJustify(true);
     fillDefinitionLists();
     loadSettings();
-    if (CheckBox4.Checked()) SpeedButton1Click(this);
+    if (readingsAtStart()) SpeedButton1Click(this);
     // Only the first run of a process asks: a reload after new definitions has set the label.
     // The tick makes the check once the start-up readings are in (versionCheckAtStartUp).
-    startUpVersionCheckDue = !startUpSequenceHasRun() && CheckBox8.Checked();
+    startUpVersionCheckDue = !startUpSequenceHasRun() && versionCheckAtStart();
     const std::string now = services_.clock.localDateTimeText();
     StatusBar.SetPanelText(1, now);
     Label15.SetCaption(now);
@@ -51,13 +51,13 @@ void TMain::showDownloaderLine() {
 
 void TMain::FormPaint(ui::TObject*) {
     if (!firstPaint) return;
-    if (CheckBox7.Checked()) application().Minimize();
+    if (startMinimised()) application().Minimize();
     firstPaint = false;
 }
 
 // A failed save throws, and the platform keeps a form open whose close query failed.
 void TMain::FormCloseQuery(ui::TObject* Sender, bool&) {
-    if (CheckBox3.Checked()) Button2Click(Sender);
+    if (saveOnExit()) Button2Click(Sender);
 }
 
 void TMain::Konec1Click(ui::TObject*) { Close(); }
@@ -71,7 +71,7 @@ void TMain::ApplicationEvents1Minimize(ui::TObject*) {
 }
 
 void TMain::ApplicationEvents1Restore(ui::TObject*) {
-    if (!CheckBox6.Checked()) Timer2.SetEnabled(true);
+    if (!pagesNotRefreshed()) Timer2.SetEnabled(true);
 }
 
 void TMain::StatusBarMouseMove(ui::TObject*, ui::TShiftState, int X, int) {
