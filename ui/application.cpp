@@ -16,23 +16,23 @@ void TApplication::formCreated(TForm& form) {
 
 void TApplication::Terminate() { update(terminated_, true, Property::Terminated); }
 
-void TApplication::Minimize() { setMinimized(true, true); }
-void TApplication::Restore() { setMinimized(false, true); }
+void TApplication::Minimize() { setMinimized(true, ChangeOrigin::Code); }
+void TApplication::Restore() { setMinimized(false, ChangeOrigin::Code); }
 
 void TApplication::userMinimize() {
-    if (acceptsUserInput()) setMinimized(true, false);
+    if (acceptsUserInput()) setMinimized(true, ChangeOrigin::User);
 }
 
 void TApplication::userRestore() {
-    if (acceptsUserInput()) setMinimized(false, false);
+    if (acceptsUserInput()) setMinimized(false, ChangeOrigin::User);
 }
 
-void TApplication::setMinimized(bool minimized, bool byCode) {
+void TApplication::setMinimized(bool minimized, ChangeOrigin origin) {
     if (minimized == minimized_) return;
     minimized_ = minimized;
-    if (byCode) changed(Property::Minimized);
+    if (origin == ChangeOrigin::Code) changed(Property::Minimized);
     if (!minimized) SetTaskbarButtonVisible(true);
-    raise(byCode, minimized ? OnMinimize : OnRestore, this);
+    raise(origin, minimized ? OnMinimize : OnRestore, this);
 }
 
 void TApplication::SetTaskbarButtonVisible(bool visible) {

@@ -48,7 +48,7 @@ public:
 private:
     friend class TForm;
     void formCreated(TForm& form);
-    void setMinimized(bool minimized, bool byCode);
+    void setMinimized(bool minimized, ChangeOrigin origin);
 
     Backend& backend_;
     std::string title_;

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void TCheckBox::SetState(TCheckBoxState state) { changeState(state, true); }
+void TCheckBox::SetState(TCheckBoxState state) { changeState(state, ChangeOrigin::Code); }
 
 void TCheckBox::SetChecked(bool checked) {
     SetState(checked ? TCheckBoxState::Checked : TCheckBoxState::Unchecked);
@@ -14,22 +14,23 @@ void TCheckBox::userClick() {
     if (!takesUserInput()) return;
     switch (state_) {
         case TCheckBoxState::Unchecked:
-            changeState(TCheckBoxState::Checked, false);
+            changeState(TCheckBoxState::Checked, ChangeOrigin::User);
             break;
         case TCheckBoxState::Checked:
-            changeState(allowGrayed_ ? TCheckBoxState::Grayed : TCheckBoxState::Unchecked, false);
+            changeState(allowGrayed_ ? TCheckBoxState::Grayed : TCheckBoxState::Unchecked,
+                        ChangeOrigin::User);
             break;
         case TCheckBoxState::Grayed:
-            changeState(TCheckBoxState::Unchecked, false);
+            changeState(TCheckBoxState::Unchecked, ChangeOrigin::User);
             break;
     }
 }
 
-void TCheckBox::changeState(TCheckBoxState state, bool byCode) {
+void TCheckBox::changeState(TCheckBoxState state, ChangeOrigin origin) {
     if (state == state_) return;
     state_ = state;
-    if (byCode) changed(Property::State);
-    raise(byCode, OnClick, this);
+    if (origin == ChangeOrigin::Code) changed(Property::State);
+    raise(origin, OnClick, this);
 }
 
 }  // namespace ui

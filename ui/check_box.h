@@ -27,7 +27,7 @@ public:
     void userClick() override;
 
 private:
-    void changeState(TCheckBoxState state, bool byCode);
+    void changeState(TCheckBoxState state, ChangeOrigin origin);
 
     TCheckBoxState state_ = TCheckBoxState::Unchecked;
     bool allowGrayed_ = false;

@@ -25,7 +25,7 @@ void TComboBox::SetSorted(bool sorted) {
     if (!sorted_) return;
     std::stable_sort(items_.begin(), items_.end(), beforeIgnoringCase);
     changed(Property::Items);
-    select(indexOf(text_), text_, true);
+    select(indexOf(text_), text_, ChangeOrigin::Code);
 }
 
 void TComboBox::AddItem(std::string item) {
@@ -35,13 +35,13 @@ void TComboBox::AddItem(std::string item) {
     items_.insert(place, std::move(item));
     changed(Property::Items);
     // An item sorted in before the selected one moves the selection.
-    if (sorted_) select(indexOf(text_), text_, true);
+    if (sorted_) select(indexOf(text_), text_, ChangeOrigin::Code);
 }
 
 void TComboBox::ClearItems() {
     items_.clear();
     changed(Property::Items);
-    select(-1, style_ == TComboBoxStyle::DropDown ? text_ : std::string(), true);
+    select(-1, style_ == TComboBoxStyle::DropDown ? text_ : std::string(), ChangeOrigin::Code);
 }
 
 int TComboBox::indexOf(const std::string& text) const {
@@ -51,38 +51,38 @@ int TComboBox::indexOf(const std::string& text) const {
 
 void TComboBox::SetItemIndex(int index) {
     if (index < 0 || index >= static_cast<int>(items_.size())) {
-        select(-1, "", true);
+        select(-1, "", ChangeOrigin::Code);
     } else {
-        select(index, items_[static_cast<std::size_t>(index)], true);
+        select(index, items_[static_cast<std::size_t>(index)], ChangeOrigin::Code);
     }
 }
 
 void TComboBox::SetText(std::string text) {
     const int index = indexOf(text);
     if (style_ == TComboBoxStyle::DropDownList && index < 0) text.clear();
-    select(index, std::move(text), true);
+    select(index, std::move(text), ChangeOrigin::Code);
 }
 
-bool TComboBox::select(int index, std::string text, bool byCode) {
+bool TComboBox::select(int index, std::string text, ChangeOrigin origin) {
     const bool indexChanged = index != itemIndex_;
     const bool textChanged = text != text_;
     itemIndex_ = index;
     text_ = std::move(text);
-    if (byCode && indexChanged) changed(Property::ItemIndex);
-    if (byCode && textChanged) changed(Property::Text);
+    if (origin == ChangeOrigin::Code && indexChanged) changed(Property::ItemIndex);
+    if (origin == ChangeOrigin::Code && textChanged) changed(Property::Text);
     return indexChanged || textChanged;
 }
 
 void TComboBox::userSelect(int index) {
     if (!takesUserInput() || index < 0 || index >= static_cast<int>(items_.size())) return;
-    select(index, items_[static_cast<std::size_t>(index)], false);
+    select(index, items_[static_cast<std::size_t>(index)], ChangeOrigin::User);
     fire(OnChange, this);
 }
 
 void TComboBox::userSetText(std::string text) {
     if (!takesUserInput() || style_ != TComboBoxStyle::DropDown) return;
     const int index = indexOf(text);
-    if (select(index, std::move(text), false)) fire(OnChange, this);
+    if (select(index, std::move(text), ChangeOrigin::User)) fire(OnChange, this);
 }
 
 void TComboBox::userKeyUp(TKey key, TShiftState shift) {

@@ -44,7 +44,7 @@ public:
 private:
     int indexOf(const std::string& text) const;
     // Returns true when the selection or the text changed.
-    bool select(int index, std::string text, bool byCode);
+    bool select(int index, std::string text, ChangeOrigin origin);
 
     TComboBoxStyle style_ = TComboBoxStyle::DropDown;
     bool sorted_ = false;

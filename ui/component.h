@@ -64,8 +64,9 @@ protected:
     // fire(); from code the handler runs as a plain call, so its error reaches the code that
     // made the change and ends it, as the error of any function it called would.
     template <typename... Params, typename... Args>
-    void raise(bool byCode, const std::function<void(Params...)>& handler, Args&&... args) const {
-        if (!byCode) {
+    void raise(ChangeOrigin origin, const std::function<void(Params...)>& handler,
+               Args&&... args) const {
+        if (origin == ChangeOrigin::User) {
             fire(handler, std::forward<Args>(args)...);
         } else if (handler) {
             handler(std::forward<Args>(args)...);

@@ -28,7 +28,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     realignParent();
 }
 
-void TControl::place(int left, int top, int width, int height, bool byCode) {
+void TControl::place(int left, int top, int width, int height, ChangeOrigin origin) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
@@ -37,7 +37,7 @@ void TControl::place(int left, int top, int width, int height, bool byCode) {
     top_ = top;
     width_ = width;
     height_ = height;
-    if (byCode) changed(Property::Bounds);
+    if (origin == ChangeOrigin::Code) changed(Property::Bounds);
     if (resized) realign();
 }
 

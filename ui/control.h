@@ -69,7 +69,7 @@ protected:
     virtual int clientHeight() const { return height_; }
     // Sets the bounds without asking the parent to realign: the parent's own layout step,
     // or the platform reporting what the user did (then the peer is not told).
-    void place(int left, int top, int width, int height, bool byCode = true);
+    void place(int left, int top, int width, int height, ChangeOrigin origin = ChangeOrigin::Code);
     void realign();
     bool takesUserInput() const { return enabled_ && acceptsUserInput(); }
     // SetVisible in two steps, for a form whose show handler must see itself visible before

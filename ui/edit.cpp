@@ -23,20 +23,20 @@ std::string firstCharacters(std::string text, std::size_t count) {
 
 }  // namespace
 
-void TEdit::SetText(std::string text) { changeText(std::move(text), true); }
+void TEdit::SetText(std::string text) { changeText(std::move(text), ChangeOrigin::Code); }
 
 void TEdit::userSetText(std::string text) {
     if (!takesUserInput()) return;
     if (maxLength_ > 0)
         text = firstCharacters(std::move(text), static_cast<std::size_t>(maxLength_));
-    changeText(std::move(text), false);
+    changeText(std::move(text), ChangeOrigin::User);
 }
 
-void TEdit::changeText(std::string text, bool byCode) {
+void TEdit::changeText(std::string text, ChangeOrigin origin) {
     if (text == text_) return;
     text_ = std::move(text);
-    if (byCode) changed(Property::Text);
-    raise(byCode, OnChange, this);
+    if (origin == ChangeOrigin::Code) changed(Property::Text);
+    raise(origin, OnChange, this);
 }
 
 void TEdit::SetMaxLength(int maxLength) { update(maxLength_, maxLength, Property::MaxLength); }

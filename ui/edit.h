@@ -25,7 +25,7 @@ public:
     void userSetText(std::string text);
 
 private:
-    void changeText(std::string text, bool byCode);
+    void changeText(std::string text, ChangeOrigin origin);
 
     std::string text_;
     int maxLength_ = 0;

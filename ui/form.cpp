@@ -53,7 +53,7 @@ void TForm::userResize(int left, int top, int width, int height, int clientWidth
     if (!acceptsUserInput()) return;
     frameWidth_ = width - clientWidth;
     frameHeight_ = height - clientHeight;
-    place(left, top, width, height, false);
+    place(left, top, width, height, ChangeOrigin::User);
     realign();  // the client area may have changed inside an unchanged outer size
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ui/control.h"
-#include "ui/range_control.h"
 #include "ui/display.h"
+#include "ui/range_control.h"
 
 namespace ui {
 

@@ -21,6 +21,9 @@ inline constexpr TColor clGray = 0x808080;
 inline constexpr TColor clDefault = 0xFF000000;  // the system's colour for the kind of control
 
 enum class TAlign { None, Top, Bottom, Left, Right, Client };
+// Who changed a control's state: the program, whose handlers then run as plain calls and whose
+// change the peer is told of, or the user (or the platform), whose change the peer already shows.
+enum class ChangeOrigin { Code, User };
 enum class TCursor { Default, HandPoint };
 enum class TMouseButton { Left, Right, Middle };
 
