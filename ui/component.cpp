@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "common/scope_guard.h"
 #include "ui/application.h"
 
 namespace ui {
@@ -31,11 +32,8 @@ TComponent::~TComponent() {
 
 void TComponent::changed(Property property) {
     if (!peer_) return;
-    struct Applying {
-        bool& flag;
-        bool before = std::exchange(flag, true);
-        ~Applying() { flag = before; }
-    } applying{applyingToPeer_};
+    const bool before = std::exchange(applyingToPeer_, true);
+    const common::ScopeGuard restore([this, before] { applyingToPeer_ = before; });
     peer_->changed(property);
 }
 

@@ -1,8 +1,8 @@
-#include "ui/win32/wide_text.h"
+#include "common/win32/wide_text.h"
 
 #include <windows.h>
 
-namespace ui::win32 {
+namespace common::win32 {
 
 std::wstring wideFromUtf8(std::string_view utf8) {
     if (utf8.empty()) return {};
@@ -23,4 +23,4 @@ std::string utf8FromWide(std::wstring_view wide) {
     return utf8;
 }
 
-}  // namespace ui::win32
+}  // namespace common::win32

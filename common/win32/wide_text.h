@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace ui::win32 {
+namespace common::win32 {
 
 std::wstring wideFromUtf8(std::string_view utf8);
 std::string utf8FromWide(std::wstring_view wide);
 
-}  // namespace ui::win32
+}  // namespace common::win32

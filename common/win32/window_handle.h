@@ -7,7 +7,7 @@
 
 #include "common/window_handle.h"
 
-namespace ui::win32 {
+namespace common::win32 {
 
 inline HWND windowOf(common::WindowHandle handle) {
     return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
@@ -17,4 +17,4 @@ inline common::WindowHandle handleOf(HWND window) {
     return static_cast<common::WindowHandle>(reinterpret_cast<std::uintptr_t>(window));
 }
 
-}  // namespace ui::win32
+}  // namespace common::win32

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/unique_handle.h"
+#include "common/win32/wide_text.h"
 #include "sys/win32/handles.h"
-#include "ui/win32/wide_text.h"
 
 namespace sys::win32 {
 namespace {
@@ -81,7 +81,7 @@ private:
 
 std::optional<Sha256> CngSignatureCheck::sha256File(const std::string& path) {
     // No one may write the file while its hash is taken.
-    const FileHandle file(CreateFileW(ui::win32::wideFromUtf8(path).c_str(), GENERIC_READ,
+    const FileHandle file(CreateFileW(common::win32::wideFromUtf8(path).c_str(), GENERIC_READ,
                                       FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return std::nullopt;

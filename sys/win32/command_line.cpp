@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "ui/win32/wide_text.h"
+#include "common/win32/wide_text.h"
 
 namespace sys::win32 {
 
-std::string rawCommandLine() { return ui::win32::utf8FromWide(GetCommandLineW()); }
+std::string rawCommandLine() { return common::win32::utf8FromWide(GetCommandLineW()); }
 
 }  // namespace sys::win32

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/file_store.h"
-#include "ui/win32/wide_text.h"
+#include "common/win32/wide_text.h"
 
 namespace sys::win32 {
 namespace {
@@ -61,14 +61,14 @@ bool readOpenFile(HANDLE file, std::string& bytes) {
 // Unique among the processes and threads writing beside the same target at once.
 std::wstring temporaryBeside(const std::wstring& target) {
     static std::atomic<unsigned> counter{0};
-    return target + ui::win32::wideFromUtf8(".~" + std::to_string(GetCurrentProcessId()) + "-" +
-                                            std::to_string(counter++) + ".tmp");
+    return target + common::win32::wideFromUtf8(".~" + std::to_string(GetCurrentProcessId()) + "-" +
+                                                std::to_string(counter++) + ".tmp");
 }
 
 }  // namespace
 
 std::optional<std::string> readWholeFile(const std::string& path) {
-    const std::wstring widePath = ui::win32::wideFromUtf8(path);
+    const std::wstring widePath = common::win32::wideFromUtf8(path);
     if (isFolder(widePath)) return std::nullopt;
     std::string bytes;
     bool missing = false;
@@ -107,7 +107,7 @@ bool moveReplacing(const std::wstring& from, const std::wstring& to) {
 }
 
 bool replaceWholeFile(const std::string& path, std::string_view bytes) {
-    const std::wstring target = ui::win32::wideFromUtf8(path);
+    const std::wstring target = common::win32::wideFromUtf8(path);
     if (isFolder(target) || isReadOnly(target)) return false;
     const std::wstring temporary = temporaryBeside(target);
     bool complete = false;

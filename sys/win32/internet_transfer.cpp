@@ -3,16 +3,16 @@
 #include <optional>
 #include <vector>
 
+#include "common/win32/wide_text.h"
 #include "sys/http_address.h"
 #include "sys/http_errors.h"
 #include "sys/win32/handles.h"
-#include "ui/win32/wide_text.h"
 
 namespace sys::win32 {
 namespace {
 
-using ui::win32::utf8FromWide;
-using ui::win32::wideFromUtf8;
+using common::win32::utf8FromWide;
+using common::win32::wideFromUtf8;
 
 constexpr DWORD kTimeoutMs = 30'000;
 constexpr ULONGLONG kTimeoutSlackMs = 1'000;
@@ -54,7 +54,7 @@ struct Target {
 }
 
 Target crack(const std::string& address, const HttpProxy& proxy) {
-    const std::wstring wide = wideFromUtf8(address);
+    const std::wstring wide = common::win32::wideFromUtf8(address);
     URL_COMPONENTSW parts{};
     parts.dwStructSize = sizeof(parts);
     // A length of 1 asks for pointers into the address itself.
@@ -69,7 +69,7 @@ Target crack(const std::string& address, const HttpProxy& proxy) {
     };
     Target target;
     target.host = piece(parts.lpszHostName, parts.dwHostNameLength);
-    target.server = {utf8FromWide(target.host), parts.nPort};
+    target.server = {common::win32::utf8FromWide(target.host), parts.nPort};
     target.firstHop =
         proxy.mode == HttpProxy::Mode::Named ? Server{proxy.host, proxy.port} : target.server;
     target.secure = parts.nScheme == INTERNET_SCHEME_HTTPS;
@@ -86,7 +86,7 @@ InternetHandle openSession(const HttpProxy& proxy, const Target& firstTarget) {
     std::wstring proxyName;
     if (proxy.mode == HttpProxy::Mode::Named) {
         access = INTERNET_OPEN_TYPE_PROXY;
-        proxyName = wideFromUtf8(proxy.host + ":" + std::to_string(proxy.port));
+        proxyName = common::win32::wideFromUtf8(proxy.host + ":" + std::to_string(proxy.port));
     } else if (proxy.mode == HttpProxy::Mode::System) {
         access = INTERNET_OPEN_TYPE_PRECONFIG;
     }
@@ -159,16 +159,16 @@ std::optional<std::wstring> locationOf(HINTERNET request) {
 }
 
 std::string resolve(const std::string& base, const std::wstring& location) {
-    const std::wstring wideBase = wideFromUtf8(base);
+    const std::wstring wideBase = common::win32::wideFromUtf8(base);
     std::vector<wchar_t> buffer(INTERNET_MAX_URL_LENGTH);
     for (;;) {
         auto length = static_cast<DWORD>(buffer.size());
         if (InternetCombineUrlW(wideBase.c_str(), location.c_str(), buffer.data(), &length,
                                 ICU_NO_ENCODE)) {
-            return utf8FromWide({buffer.data(), length});
+            return common::win32::utf8FromWide({buffer.data(), length});
         }
         if (GetLastError() != ERROR_INSUFFICIENT_BUFFER) {
-            throw HttpError(invalidAddressMessage(utf8FromWide(location)));
+            throw HttpError(invalidAddressMessage(common::win32::utf8FromWide(location)));
         }
         buffer.resize(length + 1);
     }

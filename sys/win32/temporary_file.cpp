@@ -1,9 +1,9 @@
 #include "sys/win32/temporary_file.h"
 
+#include "common/win32/wide_text.h"
 #include "sys/http.h"
 #include "sys/http_errors.h"
 #include "sys/win32/file_io.h"
-#include "ui/win32/wide_text.h"
 
 namespace sys::win32 {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // a name the monitor can watch the download's progress by.
 TemporaryFile::TemporaryFile(const std::string& targetPath)
     : targetPath_(targetPath),
-      path_(ui::win32::wideFromUtf8(targetPath + kPartialDownloadSuffix)),
+      path_(common::win32::wideFromUtf8(targetPath + kPartialDownloadSuffix)),
       file_(createFileForWriting(path_)) {
     // Not removed: it may be another download's of the same target, still in progress.
     if (!file_) failWriting(targetPath, GetLastError());
@@ -36,7 +36,7 @@ void TemporaryFile::write(std::string_view bytes) {
 void TemporaryFile::replaceTarget() {
     if (!FlushFileBuffers(file_.get())) failWriting(targetPath_, GetLastError());
     file_.reset();
-    if (!moveReplacing(path_, ui::win32::wideFromUtf8(targetPath_))) {
+    if (!moveReplacing(path_, common::win32::wideFromUtf8(targetPath_))) {
         failWriting(targetPath_, GetLastError());
     }
     placed_ = true;

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "common/win32/unique_window.h"
 #include "sys/system_error.h"
 #include "sys/win32/handles.h"
-#include "ui/win32/handles.h"
 
 namespace sys::win32 {
 namespace {
@@ -43,9 +43,9 @@ GlobalMemory zeroTerminatedCopy(std::string_view bytes) {
 void Win32Clipboard::setTextBytes(std::string_view bytes) {
     // The clipboard's new content needs an owner window: emptied without one, the system
     // refuses the data that follows.
-    const ui::win32::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0,
-                                                        HWND_MESSAGE, nullptr,
-                                                        GetModuleHandleW(nullptr), nullptr));
+    const common::win32::UniqueWindow owner(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0,
+                                                            HWND_MESSAGE, nullptr,
+                                                            GetModuleHandleW(nullptr), nullptr));
     GlobalMemory text = zeroTerminatedCopy(bytes);
     const OpenClipboardScope open(owner.get());
     EmptyClipboard();

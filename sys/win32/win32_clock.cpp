@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "common/win32/wide_text.h"
 #include "sys/win32/file_time.h"
-#include "ui/win32/wide_text.h"
 
 namespace sys::win32 {
 namespace {
@@ -18,7 +18,7 @@ std::string formatted(Format format, const SYSTEMTIME& time, DWORD flags) {
     std::wstring text(static_cast<std::size_t>(length), L'\0');
     const int written = format(LOCALE_USER_DEFAULT, flags, &time, nullptr, text.data(), length);
     text.resize(written > 0 ? static_cast<std::size_t>(written - 1) : 0);
-    return ui::win32::utf8FromWide(text);
+    return common::win32::utf8FromWide(text);
 }
 
 bool isExactlyMidnight(const SYSTEMTIME& time) {

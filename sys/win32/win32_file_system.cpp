@@ -2,15 +2,15 @@
 
 #include <vector>
 
+#include "common/win32/wide_text.h"
 #include "sys/win32/file_io.h"
 #include "sys/win32/file_time.h"
 #include "sys/win32/handles.h"
-#include "ui/win32/wide_text.h"
 
 namespace sys::win32 {
 namespace {
 
-std::wstring wide(const std::string& path) { return ui::win32::wideFromUtf8(path); }
+std::wstring wide(const std::string& path) { return common::win32::wideFromUtf8(path); }
 
 std::optional<WIN32_FILE_ATTRIBUTE_DATA> fileAttributes(const std::string& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
@@ -66,7 +66,7 @@ std::vector<ListedFile> Win32FileSystem::listFiles(const std::string& pattern) {
     if (!search) return listed;
     do {
         if (isFolderItself(entry.cFileName)) continue;
-        listed.push_back({ui::win32::utf8FromWide(entry.cFileName),
+        listed.push_back({common::win32::utf8FromWide(entry.cFileName),
                           unixSecondsFromFileTime(entry.ftLastWriteTime)});
     } while (FindNextFileW(search.get(), &entry));
     return listed;
@@ -76,7 +76,7 @@ std::string Win32FileSystem::currentDirectory() {
     std::wstring directory(GetCurrentDirectoryW(0, nullptr), L'\0');
     directory.resize(GetCurrentDirectoryW(static_cast<DWORD>(directory.size()), directory.data()));
     if (directory.ends_with(L'\\') && !isDriveRoot(directory)) directory.pop_back();
-    return ui::win32::utf8FromWide(directory);
+    return common::win32::utf8FromWide(directory);
 }
 
 std::string Win32FileSystem::executablePath() {
@@ -85,7 +85,7 @@ std::string Win32FileSystem::executablePath() {
     for (;;) {
         const DWORD length =
             GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length < buffer.size()) return ui::win32::utf8FromWide({buffer.data(), length});
+        if (length < buffer.size()) return common::win32::utf8FromWide({buffer.data(), length});
         buffer.resize(buffer.size() * 2);
     }
 }

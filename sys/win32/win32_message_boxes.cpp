@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "ui/win32/wide_text.h"
+#include "common/win32/wide_text.h"
 
 namespace sys::win32 {
 namespace {
@@ -24,8 +24,8 @@ UINT iconStyle(MessageBoxes::Icon icon) {
 void Win32MessageBoxes::show(const std::string& text, const std::string& caption, Icon icon) {
     // Without an owner, task-modal keeps the thread's own (hidden) windows from taking input,
     // and a process started in the background would otherwise open its box behind others.
-    MessageBoxW(nullptr, ui::win32::wideFromUtf8(text).c_str(),
-                ui::win32::wideFromUtf8(caption).c_str(),
+    MessageBoxW(nullptr, common::win32::wideFromUtf8(text).c_str(),
+                common::win32::wideFromUtf8(caption).c_str(),
                 MB_OK | iconStyle(icon) | MB_TASKMODAL | MB_SETFOREGROUND);
 }
 

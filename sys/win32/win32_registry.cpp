@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "common/win32/wide_text.h"
 #include "sys/system_error.h"
 #include "sys/win32/handles.h"
-#include "ui/win32/wide_text.h"
 
 namespace sys::win32 {
 namespace {
@@ -20,7 +20,7 @@ std::string where(const std::string& key) { return " (klíč HKCU\\" + key + ").
 
 RegistryKey openForReading(const std::string& key) {
     HKEY opened = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, ui::win32::wideFromUtf8(key).c_str(), 0, KEY_READ,
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, common::win32::wideFromUtf8(key).c_str(), 0, KEY_READ,
                       &opened) != ERROR_SUCCESS) {
         return {};
     }
@@ -30,7 +30,7 @@ RegistryKey openForReading(const std::string& key) {
 std::optional<Value> readValue(const std::string& key, const std::string& name) {
     const RegistryKey opened = openForReading(key);
     if (!opened) return std::nullopt;
-    const std::wstring wideName = ui::win32::wideFromUtf8(name);
+    const std::wstring wideName = common::win32::wideFromUtf8(name);
     Value value;
     DWORD size = 0;
     // The value may grow between asking for its size and reading it.
@@ -71,7 +71,7 @@ std::optional<std::string> Win32Registry::readCurrentUserText(const std::string&
     std::wstring text(value->data.size() / sizeof(wchar_t), L'\0');
     std::memcpy(text.data(), value->data.data(), text.size() * sizeof(wchar_t));
     text.resize(std::min(text.find(L'\0'), text.size()));
-    return ui::win32::utf8FromWide(text);
+    return common::win32::utf8FromWide(text);
 }
 
 }  // namespace sys::win32

@@ -6,7 +6,7 @@
 #include <cwchar>
 #include <exception>
 
-#include "ui/win32/wide_text.h"
+#include "common/win32/wide_text.h"
 
 namespace sys::win32 {
 namespace {
@@ -48,7 +48,7 @@ using TextBuffer = std::array<wchar_t, kTextLimit + 1>;
 
 // Whatever the window wrote, the text ends at the limit.
 std::string textIn(const TextBuffer& buffer) {
-    return ui::win32::utf8FromWide({buffer.data(), wcsnlen(buffer.data(), kTextLimit - 1)});
+    return common::win32::utf8FromWide({buffer.data(), wcsnlen(buffer.data(), kTextLimit - 1)});
 }
 
 bool isTopLevel(HWND window) { return GetAncestor(window, GA_PARENT) == GetDesktopWindow(); }

@@ -52,8 +52,11 @@ double millisecondsSince(const LARGE_INTEGER& start) {
            static_cast<double>(frequency.QuadPart);
 }
 
-// Polls every millisecond until the button's state is `enabled`; false after the patience.
-bool waitUntilEnabled(HWND button, bool enabled, const LARGE_INTEGER& start) {
+enum class ButtonState { Disabled, Enabled };
+
+// Polls every millisecond until the button is in the state; false after the patience.
+bool waitUntil(HWND button, ButtonState state, const LARGE_INTEGER& start) {
+    const bool enabled = state == ButtonState::Enabled;
     while ((IsWindowEnabled(button) != FALSE) != enabled) {
         if (millisecondsSince(start) > kPatienceMs) return false;
         Sleep(1);
@@ -80,12 +83,12 @@ int wmain(int argc, wchar_t** argv) {
         Sleep(kSettleMs);
         LARGE_INTEGER settled;
         QueryPerformanceCounter(&settled);
-        if (!waitUntilEnabled(search.found, true, settled)) return 3;
+        if (!waitUntil(search.found, ButtonState::Enabled, settled)) return 3;
         LARGE_INTEGER start;
         QueryPerformanceCounter(&start);
         PostMessageW(search.found, BM_CLICK, 0, 0);
-        if (!waitUntilEnabled(search.found, false, start) ||
-            !waitUntilEnabled(search.found, true, start)) {
+        if (!waitUntil(search.found, ButtonState::Disabled, start) ||
+            !waitUntil(search.found, ButtonState::Enabled, start)) {
             std::fputs("the reading did not arrive\n", stderr);
             return 3;
         }

@@ -1,6 +1,6 @@
 #include "json_writer.h"
 
-#include "ui/win32/wide_text.h"
+#include "common/win32/wide_text.h"
 
 void JsonWriter::separate() {
     if (afterKey_) {
@@ -48,7 +48,7 @@ JsonWriter& JsonWriter::key(std::string_view name) {
 }
 
 JsonWriter& JsonWriter::string(std::wstring_view text) {
-    return string(ui::win32::utf8FromWide(text));
+    return string(common::win32::utf8FromWide(text));
 }
 
 JsonWriter& JsonWriter::string(std::string_view utf8) {

@@ -14,12 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "common/win32/wide_text.h"
 #include "json_writer.h"
 #include "message_box.h"
 #include "report_json.h"
 #include "shell_restart.h"
 #include "top_level.h"
-#include "ui/win32/wide_text.h"
 #include "window_query.h"
 #include "window_tree.h"
 
@@ -112,7 +112,7 @@ int printTree(const std::wstring& prefix, double wait) {
         wait, [&prefix](HWND candidate) { return caption(candidate).starts_with(prefix); });
     if (window == nullptr) {
         printLine(stderr, "probe: no top-level window whose caption begins with \"" +
-                              ui::win32::utf8FromWide(prefix) + "\"");
+                              common::win32::utf8FromWide(prefix) + "\"");
         return kNotFound;
     }
     JsonWriter json;
@@ -125,8 +125,8 @@ int handleMessageBox(const std::wstring& wanted, const std::optional<std::wstrin
                      double wait) {
     auto box = waitForMessageBox(wanted, wait);
     if (!box) {
-        printLine(stderr,
-                  "probe: no message box captioned \"" + ui::win32::utf8FromWide(wanted) + "\"");
+        printLine(stderr, "probe: no message box captioned \"" +
+                              common::win32::utf8FromWide(wanted) + "\"");
         return kNotFound;
     }
     const MessageBoxButton* button = buttonText ? findButton(*box, *buttonText) : nullptr;
@@ -135,8 +135,8 @@ int handleMessageBox(const std::wstring& wanted, const std::optional<std::wstrin
     writeMessageBox(json, *box, button, closed);
     printLine(stdout, json.text());
     if (buttonText && button == nullptr) {
-        printLine(stderr,
-                  "probe: the box has no button \"" + ui::win32::utf8FromWide(*buttonText) + "\"");
+        printLine(stderr, "probe: the box has no button \"" +
+                              common::win32::utf8FromWide(*buttonText) + "\"");
         return kNotFound;
     }
     return kFound;

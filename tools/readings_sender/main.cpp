@@ -17,8 +17,8 @@
 
 #include "common/cp1250.h"
 #include "common/fields.h"
+#include "common/win32/wide_text.h"
 #include "sys/win32/win32_window_messages.h"
-#include "ui/win32/wide_text.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     sys::win32::Win32WindowMessages windows;
-    auto receiver = Receiver::find(windows, ui::win32::utf8FromWide(argv[1]));
+    auto receiver = Receiver::find(windows, common::win32::utf8FromWide(argv[1]));
     if (!receiver) {
         std::fputs("no window with that caption and a receiving control\n", stderr);
         return 2;

@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include "common/command_line.h"
+#include "common/win32/wide_text.h"
 #include "demo_form.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/peer_factory.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/win32_backend.h"
 
 int main() {
@@ -15,7 +15,7 @@ int main() {
     // Not the form's caption, so that the message box is told apart from the form.
     application.SetTitle("Ukázka ui");
     TDemo form(application);
-    const auto words = common::splitCommandLine(ui::win32::utf8FromWide(GetCommandLineW()));
+    const auto words = common::splitCommandLine(common::win32::utf8FromWide(GetCommandLineW()));
     if (words.size() > 1) form.Edit3.SetText(words[1]);
     ui::win32::attachPeer(application, backend);
     ui::win32::PeerOptions options;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/win32/wide_text.h"
+#include "common/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -56,7 +56,7 @@ BrowserControl::~BrowserControl() {
 }
 
 void BrowserControl::navigate(const std::string& url) {
-    const UniqueBstr address(SysAllocString(wideFromUtf8(url).c_str()));
+    const UniqueBstr address(SysAllocString(common::win32::wideFromUtf8(url).c_str()));
     VARIANT flags = notGiven(), targetFrame = notGiven(), postData = notGiven(),
             headers = notGiven();
     browser_->Navigate(address.get(), &flags, &targetFrame, &postData, &headers);

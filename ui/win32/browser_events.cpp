@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/win32/wide_text.h"
 #include "ui/win32/guarded.h"
-#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -19,7 +19,8 @@ constexpr UINT kBeforeNavigateArguments = 7;
 constexpr UINT kUrlArgument = 1;
 
 std::string utf8FromBstr(BSTR text) {
-    return text ? utf8FromWide(std::wstring_view(text, SysStringLen(text))) : std::string();
+    return text ? common::win32::utf8FromWide(std::wstring_view(text, SysStringLen(text)))
+                : std::string();
 }
 
 std::optional<std::string> navigationAddress(const DISPPARAMS& arguments) {

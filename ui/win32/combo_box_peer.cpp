@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "common/win32/wide_text.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/guarded.h"
 #include "ui/win32/shortcut_text.h"
-#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -93,7 +93,7 @@ void ComboBoxPeer::apply(Property property) {
 void ComboBoxPeer::showItems() {
     SendMessageW(handle(), CB_RESETCONTENT, 0, 0);
     for (const std::string& item : box_.Items()) {
-        const std::wstring text = wideFromUtf8(item);
+        const std::wstring text = common::win32::wideFromUtf8(item);
         SendMessageW(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
     showSelection();
@@ -102,7 +102,7 @@ void ComboBoxPeer::showItems() {
 void ComboBoxPeer::showSelection() {
     SendMessageW(handle(), CB_SETCURSEL, static_cast<WPARAM>(box_.ItemIndex()), 0);
     if (box_.Style() == TComboBoxStyle::DropDown)
-        SetWindowTextW(handle(), wideFromUtf8(box_.Text()).c_str());
+        SetWindowTextW(handle(), common::win32::wideFromUtf8(box_.Text()).c_str());
 }
 
 void ComboBoxPeer::command(WORD code) {
@@ -110,7 +110,7 @@ void ComboBoxPeer::command(WORD code) {
     if (code == CBN_SELCHANGE) {
         box_.userSelect(static_cast<int>(SendMessageW(handle(), CB_GETCURSEL, 0, 0)));
     } else if (code == CBN_EDITCHANGE) {
-        box_.userSetText(utf8FromWide(windowText(handle())));
+        box_.userSetText(common::win32::utf8FromWide(windowText(handle())));
     }
 }
 

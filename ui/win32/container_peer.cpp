@@ -78,14 +78,14 @@ std::optional<LRESULT> ContainerPeer::message(UINT message, WPARAM wParam, LPARA
 }
 
 void ContainerPeer::paint() {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(handle(), &ps);
-    RECT client;
-    GetClientRect(handle(), &client);
-    paintFrame(dc, client);
-    for (TControl* child : control().Controls())
-        if (GraphicPeer* graphic = graphicOf(*child)) graphic->paint(dc);
-    EndPaint(handle(), &ps);
+    {
+        const PaintScope painting(handle());
+        RECT client;
+        GetClientRect(handle(), &client);
+        paintFrame(painting.dc(), client);
+        for (TControl* child : control().Controls())
+            if (GraphicPeer* graphic = graphicOf(*child)) graphic->paint(painting.dc());
+    }
     painted();
 }
 

@@ -5,12 +5,13 @@
 #include <stdexcept>
 #include <utility>
 
+#include "common/scope_guard.h"
+#include "common/win32/wide_text.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
 #include "ui/win32/guarded.h"
 #include "ui/win32/mouse_input.h"
 #include "ui/win32/tooltips.h"
-#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -31,11 +32,8 @@ ControlPeer* ControlPeer::of(HWND window) {
 }
 
 void ControlPeer::changed(Property property) {
-    struct Applying {
-        bool& flag;
-        bool before = std::exchange(flag, true);
-        ~Applying() { flag = before; }
-    } scope{applying_};
+    const bool before = std::exchange(applying_, true);
+    const common::ScopeGuard restore([this, before] { applying_ = before; });
     apply(property);
 }
 
@@ -85,11 +83,11 @@ void ControlPeer::apply(Property property) {
             EnableWindow(window, control_.Enabled());
             break;
         case Property::Caption:
-            SetWindowTextW(window, wideFromUtf8(control_.Caption()).c_str());
+            SetWindowTextW(window, common::win32::wideFromUtf8(control_.Caption()).c_str());
             break;
         case Property::Hint:
             if (Tooltips* tips = Tooltips::of(control_))
-                tips->setForWindow(window, wideFromUtf8(control_.Hint()));
+                tips->setForWindow(window, common::win32::wideFromUtf8(control_.Hint()));
             break;
         case Property::Appearance:
             font_ = createFont(control_.Font());

@@ -6,10 +6,10 @@
 
 #include <optional>
 
+#include "common/win32/window_handle.h"
 #include "ui/control.h"
 #include "ui/peer.h"
 #include "ui/win32/handles.h"
-#include "ui/win32/window_handle.h"
 
 namespace ui::win32 {
 
@@ -21,7 +21,7 @@ public:
     ControlPeer& operator=(const ControlPeer&) = delete;
 
     HWND handle() const { return window_.get(); }
-    common::WindowHandle window() const override { return handleOf(handle()); }
+    common::WindowHandle window() const override { return common::win32::handleOf(handle()); }
     TControl& control() const { return control_; }
     // The peer whose window this is; null for windows no peer owns.
     static ControlPeer* of(HWND window);

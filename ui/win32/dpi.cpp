@@ -1,14 +1,11 @@
 #include "ui/win32/dpi.h"
 
+#include "ui/win32/handles.h"
+
 namespace ui::win32 {
 namespace {
 
-int screenDpi() {
-    const HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
+int screenDpi() { return GetDeviceCaps(WindowDc().get(), LOGPIXELSY); }
 
 }  // namespace
 

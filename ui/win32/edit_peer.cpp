@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/win32/wide_text.h"
+#include "common/win32/wide_text.h"
 
 namespace ui::win32 {
 
@@ -29,7 +29,7 @@ EditPeer::EditPeer(TEdit& edit) : ControlPeer(edit), edit_(edit) {
 void EditPeer::apply(Property property) {
     switch (property) {
         case Property::Text:
-            SetWindowTextW(handle(), wideFromUtf8(edit_.Text()).c_str());
+            SetWindowTextW(handle(), common::win32::wideFromUtf8(edit_.Text()).c_str());
             break;
         case Property::MaxLength:
             SendMessageW(handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(edit_.MaxLength()), 0);
@@ -54,7 +54,7 @@ void EditPeer::command(WORD code) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle())) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(handle(), text.data(), static_cast<int>(text.size()))));
-    edit_.userSetText(utf8FromWide(text));
+    edit_.userSetText(common::win32::utf8FromWide(text));
 }
 
 }  // namespace ui::win32

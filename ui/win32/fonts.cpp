@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/win32/wide_text.h"
 #include "ui/win32/dpi.h"
-#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 
@@ -13,7 +13,7 @@ UniqueFont createFont(const TFont& font) {
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
     LOGFONTW face = metrics.lfMessageFont;
     if (!font.name.empty()) {
-        const std::wstring name = wideFromUtf8(font.name);
+        const std::wstring name = common::win32::wideFromUtf8(font.name);
         const std::size_t length = std::min(name.size(), std::size(face.lfFaceName) - 1);
         std::copy_n(name.c_str(), length, face.lfFaceName);
         face.lfFaceName[length] = L'\0';

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "common/win32/wide_text.h"
 #include "ui/buttons.h"
 #include "ui/menus.h"
 #include "ui/win32/button_peers.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/menu_peer.h"
 #include "ui/win32/shortcut_text.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_class.h"
 
 namespace ui::win32 {
@@ -54,7 +54,7 @@ FormPeer::FormPeer(TForm& form) : ContainerPeer(form), form_(form) {
     const int width = bounds.right - bounds.left;
     const int height = bounds.bottom - bounds.top;
     const HWND window = CreateWindowExW(exStyle, windowClass(L"ZorbitForm", procedure, CS_DBLCLKS),
-                                        wideFromUtf8(form.Caption()).c_str(), style,
+                                        common::win32::wideFromUtf8(form.Caption()).c_str(), style,
                                         (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                                         (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
                                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -1,10 +1,10 @@
 #include "ui/win32/graphic_peer.h"
 
+#include "common/win32/wide_text.h"
 #include "ui/image_list.h"
 #include "ui/win32/control_peer.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/tooltips.h"
-#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 
@@ -27,8 +27,8 @@ void GraphicPeer::changed(Property property) {
 
 void GraphicPeer::showHint() const {
     if (Tooltips* tips = Tooltips::of(control_))
-        tips->setForArea(parentPeer(control_).handle(), reinterpret_cast<UINT_PTR>(this),
-                         bounds(), wideFromUtf8(control_.Hint()));
+        tips->setForArea(parentPeer(control_).handle(), reinterpret_cast<UINT_PTR>(this), bounds(),
+                         common::win32::wideFromUtf8(control_.Hint()));
 }
 
 void GraphicPeer::invalidate(const RECT& area) const {

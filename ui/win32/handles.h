@@ -4,14 +4,11 @@
 #include <windows.h>
 
 #include "common/unique_handle.h"
+#include "common/win32/unique_window.h"
 
 namespace ui::win32 {
 
-struct WindowTraits {
-    static HWND invalid() { return nullptr; }
-    static void close(HWND window) { DestroyWindow(window); }
-};
-using UniqueWindow = common::UniqueHandle<HWND, WindowTraits>;
+using UniqueWindow = common::win32::UniqueWindow;
 
 struct MenuTraits {
     static HMENU invalid() { return nullptr; }
@@ -41,6 +38,39 @@ struct DcTraits {
     static void close(HDC dc) { DeleteDC(dc); }
 };
 using UniqueDc = common::UniqueHandle<HDC, DcTraits>;
+
+// A window's device context for one scope; the screen's when no window is given.
+class WindowDc {
+public:
+    explicit WindowDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+    ~WindowDc() {
+        if (dc_ != nullptr) ReleaseDC(window_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
+// The painting of a window's invalid area, between WM_PAINT's BeginPaint and EndPaint.
+class PaintScope {
+public:
+    explicit PaintScope(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+    ~PaintScope() { EndPaint(window_, &paint_); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+
+    HDC dc() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+    HDC dc_;
+};
 
 // Selects a GDI object into a device context for one scope.
 class Selection {

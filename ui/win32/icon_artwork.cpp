@@ -11,10 +11,9 @@ SIZE smallIconSize() { return {GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(S
 template <typename Draw>
 UniqueIcon makeIcon(bool opaque, Draw&& draw) {
     const SIZE size = smallIconSize();
-    const HDC screen = GetDC(nullptr);
-    const UniqueBitmap color(CreateCompatibleBitmap(screen, size.cx, size.cy));
-    const UniqueDc dc(CreateCompatibleDC(screen));
-    ReleaseDC(nullptr, screen);
+    const WindowDc screen;
+    const UniqueBitmap color(CreateCompatibleBitmap(screen.get(), size.cx, size.cy));
+    const UniqueDc dc(CreateCompatibleDC(screen.get()));
     const UniqueBitmap mask(CreateBitmap(size.cx, size.cy, 1, 1, nullptr));
     {
         const Selection selected(dc.get(), mask.get());

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "common/win32/wide_text.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/fonts.h"
-#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -47,15 +47,14 @@ void LabelPeer::apply(Property property) {
 
 void LabelPeer::fitToText() const {
     if (!label_.AutoSize() || label_.WordWrap()) return;
-    const std::wstring text = wideFromUtf8(label_.Caption());
+    const std::wstring text = common::win32::wideFromUtf8(label_.Caption());
     RECT needed{0, 0, 0, 0};
-    const HDC dc = GetDC(handle());
     {
-        const Selection selected(dc, font());
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+        const WindowDc dc(handle());
+        const Selection selected(dc.get(), font());
+        DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &needed,
                   DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     }
-    ReleaseDC(handle(), dc);
     const RECT design = scaledRect(label_.Left(), label_.Top(), label_.Width(), label_.Height());
     int left = design.left;
     if (label_.Alignment() == TAlignment::RightJustify) left = design.right - needed.right;

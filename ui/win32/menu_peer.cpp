@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "common/win32/wide_text.h"
 #include "ui/win32/shortcut_text.h"
-#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -23,7 +23,7 @@ private:
 };
 
 std::wstring itemText(const TMenuItem& item) {
-    std::wstring text = wideFromUtf8(item.Caption());
+    std::wstring text = common::win32::wideFromUtf8(item.Caption());
     if (item.ShortCut().key != 0) text += L"\t" + shortCutText(item.ShortCut());
     return text;
 }
@@ -52,7 +52,7 @@ void MenuPeer::rebuild() {
     commands_.clear();
     TMenuItem& root = model_.Items();
     if (!root.peer()) root.setPeer(std::make_unique<MenuItemPeer>(*this));
-    append(fresh.get(), root, true);
+    append(fresh.get(), root);
     if (shownIn_ && GetMenu(shownIn_) == menu_.get()) {
         SetMenu(shownIn_, fresh.get());
         DrawMenuBar(shownIn_);
@@ -60,7 +60,8 @@ void MenuPeer::rebuild() {
     menu_ = std::move(fresh);
 }
 
-void MenuPeer::append(HMENU into, TMenuItem& parent, bool topLevel) {
+void MenuPeer::append(HMENU into, TMenuItem& parent) {
+    const bool topLevel = &parent == &model_.Items();
     for (TMenuItem* item : parent.Items()) {
         if (!item->peer()) item->setPeer(std::make_unique<MenuItemPeer>(*this));
         if (!item->Visible()) continue;
@@ -85,7 +86,7 @@ void MenuPeer::append(HMENU into, TMenuItem& parent, bool topLevel) {
                           (item->Default() ? MFS_DEFAULT : 0U);
             if (!item->Items().empty()) {
                 submenu.reset(CreatePopupMenu());
-                append(submenu.get(), *item, false);
+                append(submenu.get(), *item);
                 info.fMask |= MIIM_SUBMENU;
                 info.hSubMenu = submenu.get();
             }

@@ -31,7 +31,8 @@ public:
     void rebuild();
 
 private:
-    void append(HMENU into, TMenuItem& parent, bool topLevel);
+    // The visible items under the parent, and theirs; the root's are the bar's own.
+    void append(HMENU into, TMenuItem& parent);
 
     TMenu& model_;
     Kind kind_;

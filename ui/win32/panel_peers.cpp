@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "common/win32/wide_text.h"
 #include "ui/win32/fonts.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_class.h"
 
 namespace ui::win32 {
@@ -29,7 +29,7 @@ void drawText(HDC dc, const TControl& control, HFONT font, RECT area, UINT forma
     const Selection selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colorOr(control.Font().color, COLOR_BTNTEXT));
-    const std::wstring text = wideFromUtf8(control.Caption());
+    const std::wstring text = common::win32::wideFromUtf8(control.Caption());
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format | DT_NOPREFIX);
 }
 
@@ -66,7 +66,7 @@ void GroupBoxPeer::paintFrame(HDC dc, const RECT& client) {
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     // The caption interrupts the frame's top line.
     RECT caption{client.left + 8, client.top, client.right - 8, client.top + metrics.tmHeight};
-    const std::wstring text = wideFromUtf8(control().Caption());
+    const std::wstring text = common::win32::wideFromUtf8(control().Caption());
     SIZE extent{};
     {
         const Selection selected(dc, font());

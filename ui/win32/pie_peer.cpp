@@ -54,12 +54,14 @@ void PiePeer::traceWedge(HDC dc) const {
 
 void PiePeer::reshape() const {
     if (!handle()) return;
-    const HDC dc = GetDC(handle());
-    traceWedge(dc);
-    UniqueRegion shape(PathToRegion(dc));
-    // A path's region leaves out the right and bottom edges of the outline; the outline
-    // widened to the pen's width puts them back.
+    UniqueRegion shape;
     {
+        const WindowDc window(handle());
+        const HDC dc = window.get();
+        traceWedge(dc);
+        shape.reset(PathToRegion(dc));
+        // A path's region leaves out the right and bottom edges of the outline; the outline
+        // widened to the pen's width puts them back.
         const UniquePen pen(CreatePen(PS_SOLID, 2, 0));
         const Selection selected(dc, pen.get());
         traceWedge(dc);
@@ -67,22 +69,17 @@ void PiePeer::reshape() const {
         const UniqueRegion outline(PathToRegion(dc));
         CombineRgn(shape.get(), shape.get(), outline.get(), RGN_OR);
     }
-    ReleaseDC(handle(), dc);
     // The window owns the region from here on.
     if (SetWindowRgn(handle(), shape.get(), TRUE)) (void)shape.release();
 }
 
 void PiePeer::paint() const {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(handle(), &ps);
+    const PaintScope painting(handle());
     const UniqueBrush fill(CreateSolidBrush(colorOr(pie_.Color(), COLOR_WINDOW)));
     const UniquePen outline(CreatePen(PS_SOLID, 1, static_cast<COLORREF>(pie_.PenColor())));
-    {
-        const Selection brush(dc, fill.get());
-        const Selection pen(dc, outline.get());
-        drawWedge(dc);
-    }
-    EndPaint(handle(), &ps);
+    const Selection brush(painting.dc(), fill.get());
+    const Selection pen(painting.dc(), outline.get());
+    drawWedge(painting.dc());
 }
 
 LRESULT CALLBACK PiePeer::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

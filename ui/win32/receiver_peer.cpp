@@ -4,10 +4,10 @@
 #include <string>
 
 #include "common/cp1250.h"
+#include "common/win32/wide_text.h"
 #include "ui/win32/dpi.h"
 #include "ui/win32/guarded.h"
 #include "ui/win32/mouse_input.h"
-#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -57,20 +57,17 @@ void ReceiverPeer::received(const char* bytes) {
 }
 
 void ReceiverPeer::paint() {
-    PAINTSTRUCT ps;
-    const HDC dc = BeginPaint(handle(), &ps);
+    const PaintScope painting(handle());
+    const HDC dc = painting.dc();
     RECT client;
     GetClientRect(handle(), &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-    {
-        const Selection selected(dc, font());
-        SetBkMode(dc, TRANSPARENT);
-        const std::wstring text = wideFromUtf8(edit_.Text());
-        InflateRect(&client, -2, 0);
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client,
-                  DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    }
-    EndPaint(handle(), &ps);
+    const Selection selected(dc, font());
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring text = common::win32::wideFromUtf8(edit_.Text());
+    InflateRect(&client, -2, 0);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 LRESULT CALLBACK ReceiverPeer::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "common/win32/wide_text.h"
 #include "ui/win32/dpi.h"
-#include "ui/win32/wide_text.h"
 
 namespace ui::win32 {
 
@@ -34,7 +34,7 @@ void StatusBarPeer::showPanels() {
     SendMessageW(handle(), SB_SETPARTS, rightEdges.size(),
                  reinterpret_cast<LPARAM>(rightEdges.data()));
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        const std::wstring text = wideFromUtf8(panels[i].text);
+        const std::wstring text = common::win32::wideFromUtf8(panels[i].text);
         const WPARAM look = panels[i].bevel == TBevelCut::None     ? SBT_NOBORDERS
                             : panels[i].bevel == TBevelCut::Raised ? SBT_POPOUT
                                                                    : 0;

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "ui/win32/wide_text.h"
+#include "common/win32/wide_text.h"
 
 namespace ui::win32 {
 namespace {
@@ -72,13 +72,13 @@ TModalResult resultOf(int answer) {
 
 int messageBox(const std::string& text, const std::string& caption, UINT flags) {
     // The active form is the owner: it is disabled while the box is open.
-    return MessageBoxW(GetActiveWindow(), wideFromUtf8(text).c_str(), wideFromUtf8(caption).c_str(),
-                       flags | MB_TASKMODAL);
+    return MessageBoxW(GetActiveWindow(), common::win32::wideFromUtf8(text).c_str(),
+                       common::win32::wideFromUtf8(caption).c_str(), flags | MB_TASKMODAL);
 }
 
 // "Text|*.ini|All|*.*" as the dialog wants it: parts ended by zeros, the list by one more.
 std::wstring filterOf(const std::string& filter) {
-    std::wstring parts = wideFromUtf8(filter);
+    std::wstring parts = common::win32::wideFromUtf8(filter);
     std::ranges::replace(parts, L'|', L'\0');
     parts.append(2, L'\0');
     return parts;
@@ -97,8 +97,8 @@ void showErrorBox(const std::string& message, const std::string& title) {
 
 std::optional<std::string> showOpenFileDialog(const OpenDialogRequest& request) {
     const std::wstring filter = filterOf(request.filter);
-    const std::wstring extension = wideFromUtf8(request.defaultExt);
-    std::wstring file = wideFromUtf8(request.fileName);
+    const std::wstring extension = common::win32::wideFromUtf8(request.defaultExt);
+    std::wstring file = common::win32::wideFromUtf8(request.fileName);
     file.resize(std::max<std::size_t>(file.size() + 1, MAX_PATH * 4), L'\0');
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
@@ -109,7 +109,7 @@ std::optional<std::string> showOpenFileDialog(const OpenDialogRequest& request) 
     dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameW(&dialog)) return std::nullopt;
-    return utf8FromWide(file.c_str());
+    return common::win32::utf8FromWide(file.c_str());
 }
 
 }  // namespace ui::win32

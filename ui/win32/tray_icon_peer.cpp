@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/win32/wide_text.h"
 #include "ui/menus.h"
 #include "ui/win32/guarded.h"
 #include "ui/win32/menu_peer.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_class.h"
 
 namespace ui::win32 {
@@ -63,7 +63,7 @@ NOTIFYICONDATAW TrayIconPeer::describe() {
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = kTrayMessage;
     data.hIcon = icon_.get();
-    copyTip(wideFromUtf8(tray_.Hint()), data.szTip);
+    copyTip(common::win32::wideFromUtf8(tray_.Hint()), data.szTip);
     return data;
 }
 
