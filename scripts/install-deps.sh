@@ -6,8 +6,8 @@ packages=(
   build-essential cmake ninja-build libgtest-dev googletest
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra
-  locales python3 python3-pytest tinyproxy fp-compiler
-  clang libclang-rt-14-dev
+  locales python3 python3-pytest python3-pytest-rerunfailures tinyproxy fp-compiler
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

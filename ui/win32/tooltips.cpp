@@ -13,8 +13,8 @@ constexpr int kTipWidth = 300;
 
 Tooltips::Tooltips(HWND form)
     : window_(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
+                              WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, form, nullptr,
                               GetModuleHandleW(nullptr), nullptr)) {
     if (window_) SendMessageW(window_.get(), TTM_SETMAXTIPWIDTH, 0, scaleForDpi(kTipWidth));
 }
@@ -27,8 +27,7 @@ void Tooltips::setForWindow(HWND control, const std::wstring& hint) {
     set(tool, hint);
 }
 
-void Tooltips::setForArea(HWND container, UINT_PTR id, const RECT& area,
-                          const std::wstring& hint) {
+void Tooltips::setForArea(HWND container, UINT_PTR id, const RECT& area, const std::wstring& hint) {
     TTTOOLINFOW tool{};
     tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = container;
