@@ -8,7 +8,7 @@
 namespace monitor {
 namespace {
 
-const ui::TFont kBold{"", 0, true, ui::clDefault};
+const ui::TFont kBold{.bold = true};
 
 struct Bounds {
     int left, top, width, height;
