@@ -51,8 +51,8 @@ struct TShortCut {
 };
 
 struct TFont {
-    std::string name;  // empty: the system's dialog font
-    int height = 0;    // pixels in design units; 0: the system's size
+    std::string name{};  // empty: the system's dialog font
+    int height = 0;      // pixels in design units; 0: the system's size
     bool bold = false;
     TColor color = clDefault;
     bool operator==(const TFont&) const = default;
