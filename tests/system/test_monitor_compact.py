@@ -96,9 +96,11 @@ def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig,
     assert switched_form(rig, COMPACT, has_caption), "no compact window the second time"
     choose_minimal_size(rig, icon)
     assert switched_form(rig, MINIMAL, lambda form: not has_caption(form)), "no minimal window"
-    # Without a window manager, X gives a window without a frame no keyboard focus: the key
-    # goes to it straight.
-    rig.xdotool("key", "--window", form_window(rig, process), "F7")
+    # Without a window manager a window without a frame gets the keyboard from a click; the
+    # status bar's first panel, the clock, does nothing when clicked.
+    rig.xdotool("mousemove", "--window", form_window(rig, process), "10", str(MINIMAL[1] - 5),
+                "click", "1")
+    rig.xdotool("key", "F7")
     normal = switched_form(rig, NORMAL, has_caption)
     assert normal is not None, "F7 did not leave the minimal size"
     assert normal["bounds"][:2] == compact["bounds"][:2]
