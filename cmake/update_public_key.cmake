@@ -1,8 +1,6 @@
-# The key downloaded programs must be signed with, built into the programs as the X and Y of
-# its P-256 point: target update_public_key gives "sys/update_public_key.h".
-set(ZORBIT_UPDATE_PUBLIC_KEY "" CACHE FILEPATH
-    "PEM file of the P-256 public key that downloaded programs must be signed with")
-
+# The key downloaded programs must be signed with (ZORBIT_UPDATE_PUBLIC_KEY, release/settings.cmake),
+# built into the programs as the X and Y of its P-256 point: target update_public_key gives
+# "sys/update_public_key.h".
 set(update_key_dir ${PROJECT_BINARY_DIR}/generated)
 if(ZORBIT_UPDATE_PUBLIC_KEY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZORBIT_UPDATE_PUBLIC_KEY})

@@ -54,10 +54,7 @@ def cpu_seconds(pid: int) -> float:
 
 
 def install(folder: Path, build: Path, server: str) -> None:
-    shutil.copy2(build / "monitor" / "zorbit2.exe", folder)
-    shutil.copy2(build / "downloader" / "gorlan.exe", folder)
-    shutil.copy2(ROOT / "downloader" / "gorlan.ini", folder)
-    shutil.copytree(ROOT / "Data", folder / "Data")
+    shutil.copytree(build / "Zorbit2", folder, dirs_exist_ok=True)
     (folder / "zorbit2.ini").write_bytes(f"[Obecne]\r\nServer={server}\r\n".encode("cp1250"))
 
 

@@ -24,14 +24,15 @@ SERVER_PORT = 8765
 
 
 def install(target: Path) -> None:
-    """Fresh programs and definition files; the user's settings files stay."""
+    """Fresh programs and definition files from the build's installation folder; the user's
+    settings files stay."""
     target.mkdir(parents=True, exist_ok=True)
-    shutil.copy2(BUILD / "monitor" / "zorbit2.exe", target)
-    shutil.copy2(BUILD / "downloader" / "gorlan.exe", target)
     shutil.rmtree(target / "Data", ignore_errors=True)
-    shutil.copytree(ROOT / "Data", target / "Data")
-    if not (target / "gorlan.ini").exists():
-        shutil.copy2(ROOT / "downloader" / "gorlan.ini", target)
+    for shipped in (BUILD / "Zorbit2").iterdir():
+        if shipped.is_dir():
+            shutil.copytree(shipped, target / shipped.name)
+        elif not (shipped.suffix == ".ini" and (target / shipped.name).exists()):
+            shutil.copy2(shipped, target)
 
 
 def start_data_server() -> subprocess.Popen:

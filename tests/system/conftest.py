@@ -18,6 +18,8 @@ PROGRAMS = {
     "zorbit2.exe": BUILD_DIR / "monitor" / "zorbit2.exe",
     "gorlan.exe": BUILD_DIR / "downloader" / "gorlan.exe",
 }
+# The installation folder as the build lays it out and a release packs it.
+INSTALLATION = BUILD_DIR / "Zorbit2"
 # The same programs built as their next release (1.0.2.0 and 1.1.2.0), to be offered as updates.
 NEXT_RELEASE = {name: BUILD_DIR / "next_release" / name for name in PROGRAMS}
 
@@ -39,7 +41,7 @@ def install_dir(tmp_path) -> Path:
     target.mkdir()
     for name, built in PROGRAMS.items():
         shutil.copy2(built, target / name)
-    shutil.copytree(ROOT / "Data", target / "Data")
+    shutil.copytree(INSTALLATION / "Data", target / "Data")
     return target
 
 
@@ -145,7 +147,7 @@ def sign(update_key):
 def monitor(rig, install_dir, tmp_path):
     """Starts the installed monitor with the settings given, its downloader set up as
     installed (it looks for the window captioned Zorbit2)."""
-    shutil.copy2(ROOT / "downloader" / "gorlan.ini", install_dir)
+    shutil.copy2(INSTALLATION / "gorlan.ini", install_dir)
     started = []
 
     def start(settings: str | None, env: dict[str, str] | None = None):

@@ -35,7 +35,12 @@ def test_version_resource_is_czech(name, version, product):
     assert 'BLOCK "040504E2"' in resources  # Czech, code page 1250
     assert "VALUE \"Translation\", 0x405, 1250" in resources
     assert f'VALUE "ProductName", "{product}"' in resources
+    # The publisher and the copyright line, "Tým Zorbit" as windres escapes it.
+    assert 'VALUE "CompanyName", L"T\\375m Zorbit"' in resources
+    assert re.search(r'VALUE "LegalCopyright", L"\\251 20\d\d T\\375m Zorbit"', resources)
     assert "Common-Controls" in resources and "PerMonitorV2" in resources
+    # The programs' icon, which the installer and the list of installed programs show too.
+    assert re.search(r"^1 14 /\* RT_GROUP_ICON \*/", resources, re.MULTILINE)
 
 
 def test_monitor_shows_its_window_and_ends_when_closed(rig, install_dir):

@@ -1,0 +1,31 @@
+# What a release is made with, in one place. Each value can be given on the build's command
+# line (-DNAME=value); scripts/release.sh makes a release from them.
+
+# The programs' versions: compiled in, written into their version resources, the installer's
+# and the names of the release files.
+set(ZORBIT_MONITOR_VERSION 1.0.1.0)
+set(ZORBIT_DOWNLOADER_VERSION 1.1.1.0)
+# Built only for the system tests, which publish them as updates of the two above.
+set(ZORBIT_NEXT_MONITOR_VERSION 1.0.2.0)
+set(ZORBIT_NEXT_DOWNLOADER_VERSION 1.1.2.0)
+
+# The data servers of the shipped definition file, in its order; a first start uses the
+# first. Each is a web address ending in a slash, since a request is the server followed by
+# a relative path. The default is the sample data server on loopback (tools/dataserver), so
+# that the tests and the demo need no network.
+set(ZORBIT_DATA_SERVERS "http://127.0.0.1:8765/;http://127.0.0.1:9/" CACHE STRING
+    "Data servers of the shipped definition file; the first is a first start's")
+# Where the maker's pages live: the portal, the author's page, the forecast provider's site.
+set(ZORBIT_MAKER_SITE "http://127.0.0.1:8765/" CACHE STRING
+    "Web address of the maker's pages, ending in a slash")
+
+# Who publishes the programs: their version resources, the installer and the user's list of
+# installed programs name them.
+set(ZORBIT_PUBLISHER "Tým Zorbit")
+set(ZORBIT_COPYRIGHT "© 2026 Tým Zorbit")
+
+# The public key that downloaded programs must be signed with, built into both programs. A
+# release names it (scripts/release.sh derives it from the release's signing key);
+# scripts/build.sh otherwise builds a test pair in.
+set(ZORBIT_UPDATE_PUBLIC_KEY "" CACHE FILEPATH
+    "PEM file of the P-256 public key that downloaded programs must be signed with")

@@ -1,0 +1,178 @@
+"""Makes a release of Zorbit2 and Gorlan from release/settings.cmake, into build/release/:
+
+- Zorbit2-VERSION.zip: the installation folder (both programs, gorlan.ini, Data);
+- Zorbit2-VERSION-setup.exe: the installer (release/installer.nsi);
+- update/: zorbit2.exe, gorlan.exe and their signed manifests (NAME.sig), to be published in
+  the data server's root, where the programs ask for them.
+
+The programs are built in release mode in build/release-work/win64 with the public half of
+the release key built in; the update files are signed with its private half, named by
+ZORBIT_RELEASE_KEY. Without it nothing is made: a release is never signed with a test key.
+Arguments of the form -DNAME=value override release/settings.cmake for this release.
+"""
+
+from __future__ import annotations
+
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import zipfile
+from dataclasses import dataclass
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "tools" / "signing"))
+import sign_manifest  # noqa: E402
+
+RELEASE = ROOT / "build" / "release"
+WORK = ROOT / "build" / "release-work"
+INSTALLER_SCRIPT = ROOT / "release" / "installer.nsi"
+PROGRAMS = ("zorbit2.exe", "gorlan.exe")
+DEFINITION_FILES = {"TPL_DATE": "tpl.ini", "PWC_DATE": "pwc.ini"}
+
+
+class ReleaseError(SystemExit):
+    pass
+
+
+@dataclass
+class Settings:
+    monitor_version: str
+    downloader_version: str
+    publisher: str
+    copyright: str
+    icon: Path
+    installation_folder: Path
+
+    @classmethod
+    def read(cls, build: Path) -> "Settings":
+        values = json.loads((build / "release.json").read_text(encoding="utf-8"))
+        return cls(**{**values, "icon": Path(values["icon"]),
+                      "installation_folder": Path(values["installation_folder"])})
+
+
+def release_key() -> Path:
+    named = os.environ.get("ZORBIT_RELEASE_KEY", "")
+    if not named:
+        raise ReleaseError(
+            "ZORBIT_RELEASE_KEY must name the release's private signing key (PEM): the update "
+            "files are signed with it and its public half is built into the programs. "
+            "tools/signing/make_key.py makes a pair.")
+    key = Path(named).resolve()
+    if not key.is_file():
+        raise ReleaseError(f"ZORBIT_RELEASE_KEY: no file {key}")
+    return key
+
+
+def public_half(key: Path, target: Path) -> Path:
+    target.parent.mkdir(parents=True, exist_ok=True)
+    result = subprocess.run(["openssl", "pkey", "-in", str(key), "-pubout", "-out", str(target)],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        raise ReleaseError(f"ZORBIT_RELEASE_KEY: no private key in {key}: {result.stderr.strip()}")
+    return target
+
+
+def build_programs(public_key: Path, overrides: list[str]) -> Settings:
+    build = WORK / "win64"
+    subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build), "-G", "Ninja",
+                    "-DCMAKE_BUILD_TYPE=Release",
+                    f"-DCMAKE_TOOLCHAIN_FILE={ROOT / 'cmake' / 'mingw-w64-x86_64.cmake'}",
+                    f"-DZORBIT_UPDATE_PUBLIC_KEY={public_key}", *overrides],
+                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", str(build), "--target", "installation_folder"], check=True)
+    return Settings.read(build)
+
+
+def definitions_date(path: Path) -> int:
+    """[Main] D of a definition file (day.month.year) as year, month, day in one number."""
+    text = path.read_bytes().decode("cp1250")
+    main = re.search(r"^\[Main\]\r?\n(.*?)(?=^\[|\Z)", text, re.MULTILINE | re.DOTALL)
+    date = main and re.search(r"^D=(\d{1,2})\.(\d{1,2})\.(\d{4})\r?$", main.group(1), re.MULTILINE)
+    if not date:
+        raise ReleaseError(f"{path} carries no date ([Main] D=day.month.year)")
+    day, month, year = (int(part) for part in date.groups())
+    return year * 10000 + month * 100 + day
+
+
+def pack_zip(folder: Path, target: Path) -> Path:
+    """The folder under its own name, so that unpacking gives one folder."""
+    with zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED, compresslevel=9) as archive:
+        for path in sorted(folder.rglob("*")):
+            archive.write(path, Path(folder.name) / path.relative_to(folder))
+    return target
+
+
+def make_installer(folder: Path, settings: Settings, target: Path, work: Path) -> Path:
+    """Runs makensis on release/installer.nsi packing `folder` as version
+    settings.monitor_version."""
+    work.mkdir(parents=True, exist_ok=True)
+    defines = {
+        "VERSION": settings.monitor_version,
+        "PUBLISHER": settings.publisher,
+        "COPYRIGHT": settings.copyright,
+        "SOURCE_DIR": str(folder),
+        "ICON": str(settings.icon),
+        "OUTFILE": str(target),
+        **{name: str(definitions_date(folder / "Data" / file))
+           for name, file in DEFINITION_FILES.items()},
+    }
+    for name, value in defines.items():
+        if '"' in value or "\n" in value:
+            raise ReleaseError(f"{name} cannot go into the installer: {value!r}")
+    (work / "release_defines.nsh").write_text(
+        "".join(f'!define {name} "{value}"\n' for name, value in defines.items()),
+        encoding="utf-8-sig")
+    result = subprocess.run(["makensis", "-V2", "-INPUTCHARSET", "UTF8",
+                             f"-X!addincludedir {work}", str(INSTALLER_SCRIPT)],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        raise ReleaseError(f"makensis failed:\n{result.stdout}{result.stderr}")
+    return target
+
+
+def publish_updates(programs: list[Path], key: Path, target: Path) -> list[Path]:
+    """Each program and its manifest signed with `key`, as the data server publishes them."""
+    target.mkdir(parents=True, exist_ok=True)
+    published = []
+    for program in programs:
+        copy = target / program.name
+        shutil.copy2(program, copy)
+        if sign_manifest.main([str(key), str(copy)]) != 0:
+            raise ReleaseError(f"{copy} could not be signed")
+        published += [copy, copy.with_name(copy.name + ".sig")]
+    return published
+
+
+def kilobytes(size: int) -> str:
+    return f"{size / 1024:,.1f} KB".replace(",", " ")
+
+
+def main(argv: list[str]) -> None:
+    overrides = [argument for argument in argv if argument.startswith("-D")]
+    if len(overrides) != len(argv):
+        raise ReleaseError(__doc__)
+    key = release_key()
+    settings = build_programs(public_half(key, WORK / "update_public_key.pem"), overrides)
+    version = settings.monitor_version
+
+    shutil.rmtree(RELEASE, ignore_errors=True)
+    RELEASE.mkdir(parents=True)
+    folder = settings.installation_folder
+    archive = pack_zip(folder, RELEASE / f"Zorbit2-{version}.zip")
+    installer = make_installer(folder, settings, RELEASE / f"Zorbit2-{version}-setup.exe",
+                               WORK / "installer")
+    updates = publish_updates([folder / name for name in PROGRAMS], key, RELEASE / "update")
+
+    print(f"Zorbit2 {version}, Gorlan {settings.downloader_version}, in {RELEASE}:")
+    for path in (archive, installer, *updates):
+        print(f"  {path.relative_to(RELEASE)}: {kilobytes(path.stat().st_size)}")
+    overhead = installer.stat().st_size - archive.stat().st_size
+    print(f"  the installer over the zip: {kilobytes(overhead)}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
