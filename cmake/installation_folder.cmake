@@ -16,7 +16,7 @@ add_custom_target(installation_folder ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${shipped_data} ${ZORBIT_INSTALLATION_DIR}/Data
   DEPENDS zorbit2 gorlan VERBATIM)
 
-# What scripts/release.py packs the folder with.
+# What scripts/make_release.py packs the folder with.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/release.json @ONLY CONTENT [[{
   "monitor_version": "@ZORBIT_MONITOR_VERSION@",
   "downloader_version": "@ZORBIT_DOWNLOADER_VERSION@",

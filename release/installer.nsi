@@ -1,4 +1,4 @@
-; The Zorbit2 installer, made with makensis by scripts/release.py.
+; The Zorbit2 installer, made with makensis by scripts/make_release.py.
 ;
 ; It installs for the user who runs it, into a folder of the user's own, without administrator
 ; rights: the monitor keeps its settings beside itself and replaces its own programs when it
@@ -131,7 +131,7 @@ Function OptionsPage
   !insertmacro MUI_HEADER_TEXT "Možnosti" "Jak se má Zorbit2 spouštět."
   nsDialogs::Create 1018
   Pop $0
-  ${NSD_CreateCheckbox} 0 0 100% 12u "Spouštět Zorbit2 po přihlášení"
+  ${NSD_CreateCheckbox} 0 0 100% 12u "&Spouštět Zorbit2 po přihlášení"
   Pop $runAtLogonBox
   ${If} $runAtLogon = 1
     ${NSD_Check} $runAtLogonBox

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes a release in build/release/ (scripts/release.py says what): the portable zip, the
+# Makes a release in build/release/ (scripts/make_release.py says what): the portable zip, the
 # installer and the update files the data server publishes, signed with the release's key.
 #
 #   ZORBIT_RELEASE_KEY=/path/private.pem bash scripts/release.sh [-DNAME=value ...]
@@ -8,4 +8,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-exec /usr/bin/python3 "$root/scripts/release.py" "$@"
+exec /usr/bin/python3 "$root/scripts/make_release.py" "$@"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' format, builds both configurations and runs
 # every test: the native unit tests, a short run of every fuzz target, then the system tests
-# that run the real programs under Wine.
+# that run the real programs and the release under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -9,6 +9,10 @@ cd "$root"
 bash scripts/install-deps.sh
 bash scripts/check_format.sh
 bash scripts/build.sh
+# The release as a user gets it, signed with the build's test key, for the system tests that
+# install it.
+export ZORBIT_RELEASE_KEY="$root/build/keys/private.pem"
+bash scripts/release.sh
 
 (cd build/native && ctest --output-on-failure -j "$(nproc)")
 # Each parser of outside input briefly under the fuzzer, so that a regression shows here.

@@ -16,17 +16,12 @@ from data_server import DataServer
 from ini_text import read_ini
 from monitor_window import answer, controls, press, shown_form, status_panels
 from probe_client import message_box
+from updates import MONITOR_QUESTION, NEXT_DOWNLOADER, NEXT_MONITOR, check_from_help_menu
 
-NEXT_MONITOR, NEXT_DOWNLOADER = "1.0.2.0", "1.1.2.0"
 NEXT_VERSIONS = {"zorbit2.exe": NEXT_MONITOR, "gorlan.exe": NEXT_DOWNLOADER}
 ANNOUNCED_BY = {"zorbit2.exe": "--monitor-version", "gorlan.exe": "--downloader-version"}
 # Slow enough for the download to take a few of the monitor's one-second ticks.
 DOWNLOAD_RATE = 150_000
-MONITOR_QUESTION = (
-    "Na Internetu existuje novější verze programu Zorbit2. Přejete si ji stáhnout?\n"
-    f"Vaše verze: 1.0.1.0, verze na Internetu: {NEXT_MONITOR}\n\n"
-    "UPOZORNĚNÍ: Program Zorbit2 bude ukončen a následně znovu spuštěn, můžete přijít o "
-    "neuložené nastavení! Přejete si i přesto aktualizovat program?")
 DOWNLOADER_QUESTION = (
     "Na Internetu existuje novější verze downloaderu dat Gorlan. Přejete si ji stáhnout?\n"
     f"Vaše verze: 1.1.1.0, verze na Internetu: {NEXT_DOWNLOADER}")
@@ -53,12 +48,6 @@ def release_server(tmp_path, sign):
     yield start
     for server in servers:
         server.stop()
-
-
-def check_from_help_menu(rig) -> None:
-    """Help > "Je novější verze?" from the keyboard: past Obsah, Rejstřík, Internetový manuál
-    and Licence."""
-    press(rig, "F10", "Right", "Down", "Down", "Down", "Down", "Down", "Return")
 
 
 def progress_bar(tree: dict | None) -> dict | None:

@@ -132,13 +132,14 @@ class WineRig:
         if child in self._children:
             self._children.remove(child)
 
-    def stop_programs_under(self, directory: Path) -> None:
-        """Stops the programs that run from executables inside `directory`, whoever started
-        them: a program started through the shell by a Windows program is no child of ours
+    def stop_programs_under(self, directory: Path | str) -> None:
+        """Stops the programs that run from executables inside `directory` (a Unix folder, or
+        a Windows one as text), whoever started them: a program started through the shell by a Windows program is no child of ours
         (Wine gives it a session of its own). The shell may bring a program up a moment after
         the one that asked for it has gone, so the sweep goes on until a moment passes with
         nothing to stop; a program still starting is matched by its loader's arguments."""
-        prefix = (windows_path(directory) + "\\").encode().lower()
+        folder = windows_path(directory) if isinstance(directory, Path) else directory
+        prefix = (folder + "\\").encode().lower()
         quiet_since = time.monotonic()
         deadline = quiet_since + 10
         while time.monotonic() - quiet_since < 0.5 and time.monotonic() < deadline:

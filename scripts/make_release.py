@@ -78,6 +78,8 @@ def public_half(key: Path, target: Path) -> Path:
 
 def build_programs(public_key: Path, overrides: list[str]) -> Settings:
     build = WORK / "win64"
+    # Each release starts from release/settings.cmake: no override of an earlier one stays.
+    (build / "CMakeCache.txt").unlink(missing_ok=True)
     subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build), "-G", "Ninja",
                     "-DCMAKE_BUILD_TYPE=Release",
                     f"-DCMAKE_TOOLCHAIN_FILE={ROOT / 'cmake' / 'mingw-w64-x86_64.cmake'}",
