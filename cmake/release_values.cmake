@@ -40,6 +40,6 @@ set(ZORBIT_SHIPPED_DATA_DIR ${PROJECT_BINARY_DIR}/shipped/Data)
 set(definitions ${PROJECT_SOURCE_DIR}/Data/tpl.ini)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${definitions})
 execute_process(
-  COMMAND ${PYTHON3_COMMAND} ${PROJECT_SOURCE_DIR}/cmake/list_data_servers.py ${definitions}
+  COMMAND ${PYTHON3_COMMAND} ${PROJECT_SOURCE_DIR}/release/list_data_servers.py ${definitions}
           ${ZORBIT_SHIPPED_DATA_DIR}/tpl.ini ${ZORBIT_DATA_SERVERS}
   COMMAND_ERROR_IS_FATAL ANY)

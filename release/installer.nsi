@@ -108,6 +108,47 @@ FunctionEnd
 !insertmacro END_RUNNING_MONITORS ""
 !insertmacro END_RUNNING_MONITORS "un."
 
+; Waits up to ten seconds for a program file to be free of a running program (a downloader
+; still at its job, say), then asks to retry; cancelled, or silent, the run stops before
+; anything is changed, so that no installation is left half replaced.
+!macro PROGRAM_FILE_FREE prefix
+Function ${prefix}ProgramFileFree
+  Exch $0
+  Push $1
+  Push $2
+  retry:
+  StrCpy $2 0
+  ${DoWhile} ${FileExists} "$0"
+    ClearErrors
+    FileOpen $1 "$0" a
+    ${IfNot} ${Errors}
+      FileClose $1
+      ${Break}
+    ${EndIf}
+    IntOp $2 $2 + 1
+    ${If} $2 > 40
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+          "Soubor $0 používá spuštěný program.$\nUkončete jej a zvolte Opakovat." \
+          /SD IDCANCEL IDRETRY retry
+      Abort "Soubor $0 používá spuštěný program."
+    ${EndIf}
+    Sleep 250
+  ${Loop}
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+
+Function ${prefix}ProgramFilesFree
+  Push "$INSTDIR\zorbit2.exe"
+  Call ${prefix}ProgramFileFree
+  Push "$INSTDIR\gorlan.exe"
+  Call ${prefix}ProgramFileFree
+FunctionEnd
+!macroend
+!insertmacro PROGRAM_FILE_FREE ""
+!insertmacro PROGRAM_FILE_FREE "un."
+
 ; --- the options page --------------------------------------------------------------------------
 
 Function .onInit
@@ -204,6 +245,7 @@ FunctionEnd
 Section
   SetShellVarContext current
   Call EndRunningMonitors
+  Call ProgramFilesFree
 
   SetOutPath "$INSTDIR"
   File "${SOURCE_DIR}\zorbit2.exe"
@@ -251,6 +293,7 @@ SectionEnd
 Section Uninstall
   SetShellVarContext current
   Call un.EndRunningMonitors
+  Call un.ProgramFilesFree
 
   ; What the installer put there and what the programs make beside themselves: downloads of
   ; new versions, the old programs kept after an update, error records, backups, the companion

@@ -61,6 +61,20 @@ def release() -> Release:
     return found
 
 
+@pytest.fixture(scope="module")
+def next_installer(release, tmp_path_factory) -> Path:
+    """The installer of the next release, made as the release command makes one, of the next
+    release's programs."""
+    work = tmp_path_factory.mktemp("next")
+    newer = work / "Zorbit2"
+    shutil.copytree(INSTALLATION, newer)
+    for name, program in NEXT_RELEASE.items():
+        shutil.copy2(program, newer / name)
+    settings = dataclasses.replace(make_release.Settings.read(make_release.WORK / "win64"),
+                                   monitor_version=NEXT_MONITOR)
+    return make_release.make_installer(newer, settings, work / "next-setup.exe", work / "nsis")
+
+
 @pytest.fixture
 def clean_installation(rig):
     remove_installation(rig)
@@ -198,11 +212,14 @@ def test_the_pages_install_with_the_autostart_chosen_and_the_monitor_runs_at_log
 
 
 def test_an_upgrade_keeps_the_users_settings_and_the_definitions_updated_since(
-        rig, release, clean_installation, tmp_path):
+        rig, release, clean_installation, next_installer, default_server, start_monitor):
     folder = clean_installation
     install_silently(rig, release.installer)
     settings = "[Obecne]\r\nServer=http://127.0.0.1:8765/\r\nPoznámka=uživatelova\r\n"
     (folder / "zorbit2.ini").write_bytes(settings.encode("cp1250"))
+    # The older monitor is running, as it would be; the installer ends it to replace it.
+    running = start_monitor(folder)
+    assert readings_shown(rig), "the installed monitor showed no readings"
     with open(folder / "gorlan.ini", "ab") as downloader_settings:
         downloader_settings.write(b"IP=192.0.2.7\r\nPort=3128\r\n")
     # The thermometers were updated from the data server; the pages are older than shipped.
@@ -212,22 +229,29 @@ def test_an_upgrade_keeps_the_users_settings_and_the_definitions_updated_since(
     kept = {name: data for name, data in files_in(folder).items()
             if name in ("zorbit2.ini", "gorlan.ini", "Data/tpl.ini")}
 
-    newer = tmp_path / "next" / "Zorbit2"
-    shutil.copytree(INSTALLATION, newer)
-    for name, program in NEXT_RELEASE.items():
-        shutil.copy2(program, newer / name)
-    settings = dataclasses.replace(make_release.Settings.read(make_release.WORK / "win64"),
-                                   monitor_version=NEXT_MONITOR)
-    installer = make_release.make_installer(newer, settings, tmp_path / "next-setup.exe",
-                                            tmp_path / "nsis")
-    install_silently(rig, installer)
+    install_silently(rig, next_installer)
 
+    assert running.poll() is not None, "the older monitor was left running"
     upgraded = files_in(folder)
     assert registry_value(rig, UNINSTALL_KEY, "DisplayVersion") == NEXT_MONITOR
     for name, program in NEXT_RELEASE.items():
         assert upgraded[name] == program.read_bytes()
     assert {name: upgraded[name] for name in kept} == kept
-    assert upgraded["Data/pwc.ini"] == (newer / "Data" / "pwc.ini").read_bytes()
+    assert upgraded["Data/pwc.ini"] == (INSTALLATION / "Data" / "pwc.ini").read_bytes()
+
+
+def test_an_upgrade_while_a_program_is_in_use_changes_nothing(
+        rig, release, clean_installation, next_installer, held_files):
+    folder = clean_installation
+    install_silently(rig, release.installer)
+    before = files_in(folder)
+    # Held as a running downloader holds its program: it can be read, not written.
+    held_files(folder / "gorlan.exe", share_read=True)
+
+    refused = rig.run(next_installer, "/S", timeout=180)
+    assert refused.returncode != 0
+    assert files_in(folder) == before
+    assert registry_value(rig, UNINSTALL_KEY, "DisplayVersion") == release.version
 
 
 @pytest.mark.parametrize("remove_settings", [True, False], ids=["settings removed", "kept"])

@@ -1,6 +1,6 @@
 """Writes the thermometers' definition file with the data servers listed, as it ships.
 
-    python3 cmake/list_data_servers.py SOURCE TARGET SERVER...
+    python3 release/list_data_servers.py SOURCE TARGET SERVER...
 
 The file keeps its own bytes (code page 1250, CRLF); the servers go in as S1, S2, ... at the
 head of its [Servery] section.

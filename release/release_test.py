@@ -1,0 +1,78 @@
+"""The release's own tools, without Wine: the shipped definition file's server list, the
+definition dates the installer compares, and a release refused without its key."""
+
+from __future__ import annotations
+
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+import pytest
+
+ROOT = Path(__file__).resolve().parents[1]
+sys.path.insert(0, str(ROOT / "scripts"))
+import make_release  # noqa: E402
+
+LIST_DATA_SERVERS = ROOT / "release" / "list_data_servers.py"
+# Code page 1250 and CRLF, as the definition files are.
+DEFINITIONS = "[Main]\r\n1N=Plzeň-Mikulka\r\nD=16.12.2026\r\n\r\n[Servery]\r\nD=16.12.2026\r\n"
+
+
+def list_servers(tmp_path: Path, text: bytes, *servers: str) -> subprocess.CompletedProcess:
+    (tmp_path / "tpl.ini").write_bytes(text)
+    return subprocess.run([sys.executable, str(LIST_DATA_SERVERS), str(tmp_path / "tpl.ini"),
+                           str(tmp_path / "shipped" / "tpl.ini"), *servers],
+                          capture_output=True, text=True)
+
+
+def test_the_servers_are_listed_in_order_and_every_other_byte_kept(tmp_path):
+    listed = list_servers(tmp_path, DEFINITIONS.encode("cp1250"), "https://a.example/",
+                          "http://b.example/data/")
+    assert listed.returncode == 0, listed.stderr
+    assert (tmp_path / "shipped" / "tpl.ini").read_bytes() == DEFINITIONS.replace(
+        "[Servery]\r\n",
+        "[Servery]\r\nS1=https://a.example/\r\nS2=http://b.example/data/\r\n").encode("cp1250")
+
+
+@pytest.mark.parametrize("text", [b"[Main]\r\nD=1.1.2026\r\n",
+                                  b"[Servery]\r\nD=1\r\n[Servery]\r\nD=2\r\n"],
+                         ids=["no section", "two sections"])
+def test_a_file_without_one_server_section_is_refused(tmp_path, text):
+    listed = list_servers(tmp_path, text, "https://a.example/")
+    assert listed.returncode != 0 and "[Servery]" in listed.stderr
+    assert not (tmp_path / "shipped" / "tpl.ini").exists()
+
+
+@pytest.mark.parametrize("main,date", [
+    ("D=16.12.2026", 20261216),
+    ("D=1.2.2027", 20270201),
+    ("1N=x\r\nD=09.03.2026\r\nX=y", 20260309),
+])
+def test_a_definition_date_reads_year_first(tmp_path, main, date):
+    path = tmp_path / "pwc.ini"
+    path.write_bytes(f"[Main]\r\n{main}\r\n\r\n[Servery]\r\nD=1.1.1999\r\n".encode("cp1250"))
+    assert make_release.definitions_date(path) == date
+
+
+def test_a_file_without_its_date_cannot_be_shipped(tmp_path):
+    path = tmp_path / "tpl.ini"
+    path.write_bytes(b"[Main]\r\n1N=x\r\n\r\n[Servery]\r\nD=1.1.2026\r\n")
+    with pytest.raises(make_release.ReleaseError):
+        make_release.definitions_date(path)
+
+
+@pytest.mark.parametrize("key", ["", "missing.pem", "not-a-key.pem"])
+def test_a_release_without_its_signing_key_makes_nothing(tmp_path, key):
+    (tmp_path / "not-a-key.pem").write_text("-----BEGIN NOTHING-----\n")
+    environment = {name: value for name, value in os.environ.items()
+                   if name != "ZORBIT_RELEASE_KEY"}
+    if key:
+        environment["ZORBIT_RELEASE_KEY"] = str(tmp_path / key)
+    before = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
+    refused = subprocess.run([sys.executable, str(ROOT / "scripts" / "make_release.py")],
+                             capture_output=True, text=True, env=environment, timeout=60)
+    assert refused.returncode != 0
+    assert "ZORBIT_RELEASE_KEY" in refused.stderr
+    after = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
+    assert after == before
