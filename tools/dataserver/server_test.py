@@ -26,6 +26,8 @@ import weather
 
 HERE = Path(__file__).resolve().parent
 DATA = HERE.parents[1] / "Data"
+sys.path.insert(0, str(HERE.parents[1] / "release"))
+import list_data_servers  # noqa: E402
 MOMENT = 1_700_000_000
 CLOUDINESS = {"Jasno", "Polojasno", "Oblačno", "Zataženo"}
 DEAD_SERVER = "http://127.0.0.1:9/"
@@ -366,9 +368,13 @@ def test_temperature_graph_draws_every_station_from_its_readings():
 
 
 def test_shipped_definition_files_are_the_site_ones_for_the_default_port():
-    for name in ("tpl.ini", "pwc.ini"):
+    # The build lists the release's data servers in the thermometers' file.
+    shipped = {"tpl.ini": list_data_servers.with_servers((DATA / "tpl.ini").read_bytes(),
+                                                         list_data_servers.default_servers()),
+               "pwc.ini": (DATA / "pwc.ini").read_bytes()}
+    for name, text in shipped.items():
         rendered = dataserver.render_ini(dataserver.DEFAULT_ROOT / name, "http://127.0.0.1:8765/")
-        assert (DATA / name).read_bytes() == rendered, name
+        assert text == rendered, name
 
 
 @pytest.mark.parametrize("stop", [signal.SIGTERM, signal.SIGINT])
