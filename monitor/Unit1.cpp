@@ -25,6 +25,8 @@ void TMain::wireEvents() {
     OnCloseQuery = handler(this, &TMain::FormCloseQuery);
     application().OnMinimize = handler(this, &TMain::ApplicationEvents1Minimize);
     application().OnRestore = handler(this, &TMain::ApplicationEvents1Restore);
+    application().OnEndSession = handler(this, &TMain::ApplicationEvents1EndSession);
+    application().OnResume = handler(this, &TMain::ApplicationEvents1Resume);
 
     SpeedButton1.OnClick = handler(this, &TMain::SpeedButton1Click);
     Aktualizovatzorbit1.OnClick = handler(this, &TMain::SpeedButton1Click);

@@ -4,6 +4,7 @@
 // pages/, definitions/, compact/, commands/ and maintenance/ (version check, self-update).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -204,6 +205,10 @@ public:
     int tickCount = 0;
     int mouseOverTick = 0;
     readings::ReadingsCycle readingsCycle;
+    // When the last readings record came, in the clock's seconds; nothing before the first.
+    std::optional<std::int64_t> lastReadingsAt;
+    // Seconds waited for the network since the computer woke; nothing when not waiting.
+    std::optional<int> networkWaitSeconds;
     std::optional<maintenance::SelfUpdateWatch> selfUpdate;
     // The version check that start-up asks for, not yet made.
     bool startUpVersionCheckDue = false;
@@ -221,6 +226,7 @@ public:
     void Obnovit1Click(ui::TObject* Sender);
     void ApplicationEvents1Minimize(ui::TObject* Sender);
     void ApplicationEvents1Restore(ui::TObject* Sender);
+    void ApplicationEvents1EndSession(ui::TObject* Sender);
     void StatusBarMouseMove(ui::TObject* Sender, ui::TShiftState Shift, int X, int Y);
     void StatusBarMouseDown(ui::TObject* Sender, ui::TMouseButton Button, ui::TShiftState Shift,
                             int X, int Y);
@@ -233,6 +239,7 @@ public:
     void CheckBox2Click(ui::TObject* Sender);
     void Timer1Timer(ui::TObject* Sender);
     void PocasiChange(ui::TObject* Sender);
+    void ApplicationEvents1Resume(ui::TObject* Sender);
 
     // --- the forecast and webcam pane, the menus' pages, the About box (pages/) ---------
     void ComboBox2Change(ui::TObject* Sender);
@@ -302,6 +309,10 @@ private:
 
     void showReadings(const std::string& text);
     void switchServer();
+    // The tray icon and the thermometer greyed while the readings are stale.
+    void showReadingsFreshness();
+    // After a wake, once the network answers or the wait is over: fresh readings and page.
+    void refreshAfterWake();
 
     // A question with Yes and No; true on Yes.
     bool confirmed(const std::string& question) const;

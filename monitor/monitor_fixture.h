@@ -63,7 +63,8 @@ struct HeadlessMonitor {
     sys::fake::FakeClock clock;
     sys::fake::FakeSignatureCheck signatures{files};
     ui::TApplication application{backend};
-    TMain main{application, Services{files, shell, clock, signatures}};
+    sys::fake::FakeNetwork network;
+    TMain main{application, Services{files, shell, clock, signatures, network}};
     TAboutBox aboutBox{application, shell};
 };
 

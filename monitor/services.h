@@ -3,6 +3,7 @@
 
 #include "sys/clock.h"
 #include "sys/file_system.h"
+#include "sys/network.h"
 #include "sys/shell.h"
 #include "sys/signature_check.h"
 
@@ -13,6 +14,7 @@ struct Services {
     sys::Shell& shell;
     sys::Clock& clock;
     sys::SignatureCheck& signatures;
+    sys::Network& network;
 };
 
 }  // namespace monitor

@@ -27,6 +27,9 @@ void TApplication::userRestore() {
     if (acceptsUserInput()) setMinimized(false, ChangeOrigin::User);
 }
 
+void TApplication::systemEndSession() { fire(OnEndSession, this); }
+void TApplication::systemResume() { fire(OnResume, this); }
+
 void TApplication::setMinimized(bool minimized, ChangeOrigin origin) {
     if (minimized == minimized_) return;
     minimized_ = minimized;

@@ -36,6 +36,14 @@ public:
     void userMinimize();
     void userRestore();
 
+    // The system's news for the whole program: the user's session ends (log-off, shutdown),
+    // after which the process may be ended without its closing path; the computer woke
+    // from sleep.
+    TNotifyEvent OnEndSession;
+    TNotifyEvent OnResume;
+    void systemEndSession();
+    void systemResume();
+
     // Restoring shows the button again: a restored window always has one.
     bool TaskbarButtonVisible() const { return taskbarButtonVisible_; }
     void SetTaskbarButtonVisible(bool visible);

@@ -30,6 +30,11 @@ TComponent::~TComponent() {
     if (owner_) std::erase(owner_->components_, this);
 }
 
+void TComponent::rescale() {
+    changed(Property::Scale);
+    for (TComponent* owned : components_) owned->rescale();
+}
+
 void TComponent::changed(Property property) {
     if (!peer_) return;
     const bool before = std::exchange(applyingToPeer_, true);

@@ -33,6 +33,10 @@ public:
     void setPeer(std::unique_ptr<Peer> peer) { peer_ = std::move(peer); }
     Peer* peer() const { return peer_.get(); }
 
+    // The screen's scaling changed: the peers of this component and of everything it owns,
+    // owners first, lay them out again from their design, as at start.
+    void rescale();
+
 protected:
     // For the application, the root of every ownership chain.
     struct Root {};

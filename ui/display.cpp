@@ -24,6 +24,8 @@ void TImage::SetPicture(const TImageList* list, int index) {
     changed(Property::Picture);
 }
 
+void TImage::SetGreyed(bool greyed) { update(greyed_, greyed, Property::Picture); }
+
 void TPaintBox::platformPaint() { fire(OnPaint, this); }
 
 void TPie::SetAngles(int startAngle, int endAngle) {

@@ -56,10 +56,14 @@ public:
     const TImageList* PictureList() const { return list_; }
     int PictureIndex() const { return index_; }
     void SetPicture(const TImageList* list, int index);
+    // Greyed, the picture is drawn in shades of grey.
+    bool Greyed() const { return greyed_; }
+    void SetGreyed(bool greyed);
 
 private:
     const TImageList* list_ = nullptr;
     int index_ = -1;
+    bool greyed_ = false;
 };
 
 class TPaintBox : public TControl {

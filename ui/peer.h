@@ -37,6 +37,7 @@ enum class Property {
     Title,
     Terminated,
     Navigation,  // a browser's request to navigate or reload
+    Scale,       // the screen's scaling: everything sized from the design is laid out again
 };
 
 // Contract: a peer reports only the user's input, through the component's user... methods,

@@ -21,6 +21,9 @@ public:
     void SetIcons(const TImageList* icons);
     int IconIndex() const { return iconIndex_; }
     void SetIconIndex(int index);
+    // Greyed, the icon keeps its picture's digits on grey instead of its colour.
+    bool Greyed() const { return greyed_; }
+    void SetGreyed(bool greyed);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
     // Shown when the right mouse button is released over the icon.
@@ -35,6 +38,7 @@ private:
     std::string hint_;
     const TImageList* icons_ = nullptr;
     int iconIndex_ = 0;
+    bool greyed_ = false;
     bool visible_ = false;
     TPopupMenu* popupMenu_ = nullptr;
 };

@@ -27,6 +27,10 @@ struct Rgb {
 // dark enough everywhere for white digits to stand out (contrast 4.5:1 or more).
 Rgb temperatureColour(int degrees);
 
+// The background of an icon whose readings are stale: a neutral grey, as dark as the
+// temperature colours are for the white digits.
+inline constexpr Rgb kStaleColour{96, 96, 96};
+
 // The contrast ratio of two colours as WCAG defines it, 1 (none) to 21.
 double contrastRatio(Rgb first, Rgb second);
 

@@ -55,6 +55,7 @@ TEST(MonitorArtworkRules, TheIconsTheReadingsChooseShowTheTemperature) {
 TEST(MonitorArtworkRules, WhiteDigitsStandOutOnEveryColour) {
     for (int degrees = -60; degrees <= 60; ++degrees)
         EXPECT_GE(contrastRatio(temperatureColour(degrees), kWhite), 4.5) << degrees;
+    EXPECT_GE(contrastRatio(kStaleColour, kWhite), 4.5);
 }
 
 TEST(MonitorArtworkRules, ColoursRunFromBlueToRed) {

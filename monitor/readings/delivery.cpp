@@ -74,6 +74,8 @@ void TMain::showReadings(const std::string& text) {
                                          Label18.Caption(), Label13.Caption()));
     Label6.SetCaption("0");
     SpeedButton1.SetEnabled(true);
+    lastReadingsAt = services_.clock.unixSeconds();
+    showReadingsFreshness();
 }
 
 }  // namespace monitor

@@ -31,6 +31,7 @@ void TMain::CheckBox2Click(ui::TObject*) {
     readingsCycle.updatePending = offline();
     // The downloader finds this window by its caption, so offline it delivers nowhere.
     SetCaption(offline() ? "Zorbit2 [Offline]" : "Zorbit2");
+    showReadingsFreshness();
 }
 
 }  // namespace monitor

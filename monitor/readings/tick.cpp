@@ -26,7 +26,8 @@ void TMain::Timer1Timer(ui::TObject*) {
     ++tickCount;
     if (selfUpdate) watchSelfUpdate();
 
-    if (!offline()) {
+    // While the network comes back after a wake, no answer is expected yet.
+    if (!offline() && !networkWaitSeconds) {
         readings::ReadingsCycle& cycle = readingsCycle;
         if (cycle.updatePending) ++cycle.waitSeconds;
         cycle.switchLimit = numberInOrLastValid(Edit7, cycle.switchLimit);
@@ -48,6 +49,12 @@ void TMain::Timer1Timer(ui::TObject*) {
     StatusBar.SetPanelText(0, services_.clock.localDateTimeText());
     if (startUpVersionCheckDue) versionCheckAtStartUp();
 
+    showReadingsFreshness();
+    // After a wake the request comes where the refresh would, whether one waits or not.
+    if (networkWaitSeconds) {
+        refreshAfterWake();
+        return;
+    }
     if (readingsCycle.updatePending) return;
     // An interval of 0 has no multiples to wait for: no refresh.
     const std::optional<int> minutes = numberIn(Edit1);

@@ -210,7 +210,7 @@ void drawFontDigits(HDC dc, bool minus, const std::wstring& digits, int size, HB
 
 }  // namespace
 
-UniqueIcon temperatureIcon(std::string_view text, int degrees, int size) {
+UniqueIcon temperatureIcon(std::string_view text, int degrees, int size, bool greyed) {
     const bool minus = !text.empty() && text.front() == '-';
     const std::wstring digits(minus ? text.begin() + 1 : text.begin(), text.end());
 
@@ -232,7 +232,7 @@ UniqueIcon temperatureIcon(std::string_view text, int degrees, int size) {
         const HDC dc = color.dc.get();
         RECT all{0, 0, size, size};
         FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        const Rgb fill = temperatureColour(degrees);
+        const Rgb fill = greyed ? kStaleColour : temperatureColour(degrees);
         const UniqueBrush background(CreateSolidBrush(RGB(fill.red, fill.green, fill.blue)));
         FillRgn(dc, shape.get(), background.get());
         const UniqueBrush ink(CreateSolidBrush(kDigits));
@@ -252,10 +252,11 @@ UniqueIcon temperatureIcon(std::string_view text, int degrees, int size) {
 }
 
 ui::win32::IconArtwork temperatureIcons(const ui::TImageList& belowZero) {
-    return [below = &belowZero](const ui::TImageList& list, int index) {
+    return [below = &belowZero](const ui::TImageList& list, int index, bool greyed) {
         const bool minus = &list == below;
         const int size = GetSystemMetrics(SM_CYSMICON);
-        return temperatureIcon(trayIconText(minus, index), trayIconDegrees(minus, index), size);
+        return temperatureIcon(trayIconText(minus, index), trayIconDegrees(minus, index), size,
+                               greyed);
     };
 }
 

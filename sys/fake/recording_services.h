@@ -10,6 +10,7 @@
 #include "sys/clipboard.h"
 #include "sys/clock.h"
 #include "sys/message_boxes.h"
+#include "sys/network.h"
 #include "sys/shell.h"
 
 namespace sys::fake {
@@ -53,6 +54,17 @@ public:
     }
     std::vector<Box> shown;
     std::function<void()> onShow;  // what happens while the box is open
+};
+
+// Connected or not as the test says; counts how often it was asked.
+class FakeNetwork final : public Network {
+public:
+    bool connected() override {
+        ++asked;
+        return up;
+    }
+    bool up = true;
+    int asked = 0;
 };
 
 // Time stands still except when slept; every sleep is recorded.

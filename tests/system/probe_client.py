@@ -71,3 +71,10 @@ def restart_shell(rig, icon_owner: str, icon_id: int) -> bool:
     shell's "TaskbarCreated" goes to every top-level window. False when the notification area
     held no icon `icon_id` of the window `icon_owner` (a handle as the probe prints it)."""
     return _run(rig, "shell-restart", icon_owner, str(icon_id)).returncode == 0
+
+
+def send_message(rig, window: str, message: int, wparam: int) -> int | None:
+    """Sends a window (a handle as the probe prints it) what the system sends every top-level
+    window; its answer, or None when it did not answer."""
+    result = _run(rig, "send", window, str(message), str(wparam))
+    return json.loads(result.stdout)["result"] if result.returncode == 0 else None

@@ -7,7 +7,7 @@ from __future__ import annotations
 
 import pytest
 
-from probe_client import find_control, message_box, top_level_windows, window_tree
+from probe_client import find_control, message_box, send_message, top_level_windows, window_tree
 from tray import TRAY
 
 CAPTION = "Zorbit2 ui demo"
@@ -216,3 +216,49 @@ def test_a_navigation_started_inside_the_report_is_reported_in_its_turn(demo_nav
 
     assert demo.rig.wait_until(
         lambda: demo.label_starting("Navigace:") == f"Navigace: {address}#znovu | {address}")
+
+
+# What the demo's scaling hook (tools/ui_demo/scaling_hook.h) answers to: WM_APP + 7.
+SIMULATE_DPI_CHANGE = 0x8000 + 7
+# Controls whose windows the layer sizes from the design. Not: a combo box's height and the
+# status bar, which the system sizes; the browser pane's inner windows; the up-down, which
+# the system already draws a pixel narrower than designed at the start.
+DESIGNED = {"button", "edit", "zorbitpie", "zorbitpanel"}
+# Labels fit their text: placed by the design, sized by their font.
+TEXT_SIZED = {"static"}
+
+
+def scaled_bounds(tree: dict, path: tuple = ()) -> dict[tuple, tuple[str, list[int]]]:
+    """The bounds of the controls below the form that scale, by their place in the tree."""
+    found = {}
+    for index, child in enumerate(tree["children"]):
+        kind = child["class"].lower()
+        place = (*path, index, kind)
+        if kind in DESIGNED | TEXT_SIZED and child["visible"]:
+            found[place] = child["bounds"]
+        found.update(scaled_bounds(child, place))
+    return found
+
+
+@pytest.mark.parametrize("dpi", [144, 120, 192])
+def test_moved_to_a_monitor_of_other_scaling_the_controls_scale_with_it(demo, dpi):
+    before = scaled_bounds(demo.tree())
+    hook = next(window for window in top_level_windows(demo.rig)
+                if window["class"] == "UiDemoScaling" and window["pid"] == demo.pid())
+
+    assert send_message(demo.rig, hook["hwnd"], SIMULATE_DPI_CHANGE, dpi) == dpi
+    after = scaled_bounds(demo.tree())
+
+    assert after.keys() == before.keys() and len(before) > 10
+    factor = dpi / 96
+    for place, bounds in before.items():
+        left, top, width, height = after[place]
+        assert abs(left - bounds[0] * factor) <= 1 and abs(top - bounds[1] * factor) <= 1, \
+            (place, bounds, after[place])
+        if place[-1] in DESIGNED:
+            assert abs(width - bounds[2] * factor) <= 1, (place, bounds, after[place])
+            assert abs(height - bounds[3] * factor) <= 1, (place, bounds, after[place])
+        else:
+            # The text in the larger font takes at least the scaled room.
+            assert width >= bounds[2] * factor - 1 and height >= bounds[3] * factor - 1, \
+                (place, bounds, after[place])

@@ -18,6 +18,16 @@ def tray_icons(rig) -> dict[str, dict]:
     return {icon["hwnd"]: icon for icon in children if icon["class"] == "__winex11_tray_icon"}
 
 
+def icon_on_screen(rig, icon: str) -> list[int]:
+    """The icon's bounds on the screen: its place in the tray window, from where X shows that
+    window (Wine reports the window itself at the screen's corner)."""
+    tray = rig.xdotool("search", "--name", f"^{TRAY}$").split()[0]
+    geometry = dict(line.split("=") for line in
+                    rig.xdotool("getwindowgeometry", "--shell", tray).split())
+    left, top, width, height = tray_icons(rig)[icon]["bounds"]
+    return [int(geometry["X"]) + left, int(geometry["Y"]) + top, width, height]
+
+
 def new_tray_icon(rig, before: dict[str, dict]) -> str | None:
     """The handle of an icon that has come into the tray since `before` was taken."""
     new = rig.wait_until(lambda: set(tray_icons(rig)) - set(before), timeout=30, interval=0.5)

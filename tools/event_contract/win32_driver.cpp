@@ -67,6 +67,15 @@ void Win32Driver::pressCloseBox(ui::TForm& form) {
     SendMessageW(windowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void Win32Driver::endSession(ui::TForm& form) {
+    if (SendMessageW(windowOf(form), WM_QUERYENDSESSION, 0, 0))
+        SendMessageW(windowOf(form), WM_ENDSESSION, TRUE, 0);
+}
+
+void Win32Driver::wake(ui::TForm& form) {
+    SendMessageW(windowOf(form), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0);
+}
+
 void Win32Driver::answerNextBoxAfter(unsigned milliseconds) {
     SetTimer(nullptr, 0, milliseconds, answerMessageBox);
 }

@@ -17,5 +17,7 @@ public:
     void minimizeWindow(ui::TForm& form) override;
     void restoreWindow(ui::TForm& form) override;
     void pressCloseBox(ui::TForm& form) override;
+    void endSession(ui::TForm& form) override;
+    void wake(ui::TForm& form) override;
     void answerNextBoxAfter(unsigned milliseconds) override;
 };

@@ -29,12 +29,14 @@ constexpr int kFound = 0;
 constexpr int kUsage = 1;
 constexpr int kNotFound = 2;
 constexpr double kLongestWait = 3600.0;
+constexpr UINT kSendTimeoutMs = 10000;
 
 constexpr char kUsageText[] =
     "usage: probe windows\n"
     "       probe tree <caption-prefix> [--wait SECONDS]\n"
     "       probe msgbox <caption> [--press <button-text>] [--wait SECONDS]\n"
-    "       probe shell-restart <icon-owner-hwnd> <icon-id>\n";
+    "       probe shell-restart <icon-owner-hwnd> <icon-id>\n"
+    "       probe send <hwnd> <message> <wparam>\n";
 
 struct Arguments {
     std::wstring command;
@@ -57,6 +59,7 @@ std::optional<std::size_t> operandCount(std::wstring_view command) {
     if (command == L"windows") return 0;
     if (command == L"tree" || command == L"msgbox") return 1;
     if (command == L"shell-restart") return 2;
+    if (command == L"send") return 3;
     return std::nullopt;
 }
 
@@ -157,6 +160,27 @@ int restartShell(const std::wstring& ownerText, const std::wstring& iconIdText) 
     return kFound;
 }
 
+// What the system sends every top-level window (a session's end, a wake from sleep), sent to
+// one; its answer printed as {"result": N}.
+int sendToWindow(const std::vector<std::wstring>& operands) {
+    const auto window = parseNumber(operands[0]);
+    const auto message = parseNumber(operands[1]);
+    const auto wParam = parseNumber(operands[2]);
+    if (!window || !message || *message > UINT_MAX || !wParam) {
+        std::fputs(kUsageText, stderr);
+        return kUsage;
+    }
+    const HWND target = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(*window));
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(target, static_cast<UINT>(*message), static_cast<WPARAM>(*wParam), 0,
+                             SMTO_ABORTIFHUNG, kSendTimeoutMs, &result)) {
+        printLine(stderr, "probe: the window did not answer");
+        return kNotFound;
+    }
+    printLine(stdout, "{\"result\": " + std::to_string(result) + "}");
+    return kFound;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -175,5 +199,6 @@ int wmain(int argc, wchar_t** argv) {
     if (args->command == L"tree") return printTree(args->operands[0], args->wait);
     if (args->command == L"shell-restart")
         return restartShell(args->operands[0], args->operands[1]);
+    if (args->command == L"send") return sendToWindow(args->operands);
     return handleMessageBox(args->operands[0], args->press, args->wait);
 }

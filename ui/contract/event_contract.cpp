@@ -69,6 +69,10 @@ Fixture::Fixture(TApplication& app, Driver& driver) : application(app), form(app
     combo.OnChange = [this](TObject*) { log("combo change: " + combo.Text()); };
     application.OnMinimize = [this](TObject*) { log("minimize"); };
     application.OnRestore = [this](TObject*) { log("restore"); };
+    application.OnEndSession = [this](TObject*) {
+        log(std::string("session ends: ") + yesNo(driver_.onScreen(form), "on screen", "gone"));
+    };
+    application.OnResume = [this](TObject*) { log("woke"); };
     timer.SetEnabled(false);
     timer.OnTimer = [this](TObject*) {
         log("tick " + std::to_string(++ticks_));
@@ -185,6 +189,29 @@ const std::vector<Row>& rows() {
              f.log(yesNo(f.application.Terminated(), "application ended", "application runs"));
          },
          {"close query", "not on screen", "application ended"}},
+        // The session's end is told once, with the window still there, and it does not go
+        // through the close query: the program may be ended right after, without closing.
+        {"the session ends",
+         true,
+         [](Fixture& f, Driver& d) {
+             d.endSession(f.form);
+             d.let(kSettle);
+             logScreen(f, d);
+             f.log(yesNo(f.application.Terminated(), "application ended", "application runs"));
+         },
+         {"session ends: on screen", "on screen", "application runs"}},
+        // A wake is told once, also while a message box is open.
+        {"the computer wakes while a message box is open",
+         true,
+         [](Fixture& f, Driver& d) {
+             startTicking(f, [&f, &d](int tick) {
+                 if (tick == 1) d.wake(f.form);
+                 if (tick == 2) f.timer.SetEnabled(false);
+             });
+             d.answerNextBoxAfter(kTicking);
+             f.application.MessageDlg("Zpráva", TMsgDlgType::Information, {TMsgDlgBtn::OK});
+         },
+         {"tick 1", "woke", "tick 2"}},
         {"a timer is restarted inside its own handler",
          true,
          [](Fixture& f, Driver& d) {

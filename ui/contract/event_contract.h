@@ -38,6 +38,10 @@ public:
     virtual void minimizeWindow(TForm& form) = 0;
     virtual void restoreWindow(TForm& form) = 0;
     virtual void pressCloseBox(TForm& form) = 0;
+    // What the system tells every window: the user's session ends (the query, then the end);
+    // the computer woke from sleep.
+    virtual void endSession(TForm& form) = 0;
+    virtual void wake(TForm& form) = 0;
     // The next message box stays open this long while the system runs, then the user
     // presses its OK button.
     virtual void answerNextBoxAfter(unsigned milliseconds) = 0;

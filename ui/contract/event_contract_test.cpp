@@ -44,6 +44,8 @@ public:
     void minimizeWindow(TForm& form) override { form.application().userMinimize(); }
     void restoreWindow(TForm& form) override { form.application().userRestore(); }
     void pressCloseBox(TForm& form) override { form.Close(); }
+    void endSession(TForm& form) override { form.application().systemEndSession(); }
+    void wake(TForm& form) override { form.application().systemResume(); }
     void answerNextBoxAfter(unsigned milliseconds) override {
         backend_.dialogs.answerWith([this, milliseconds](const headless::ShownDialog&) {
             backend_.advance(milliseconds);

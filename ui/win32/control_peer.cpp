@@ -94,6 +94,12 @@ void ControlPeer::apply(Property property) {
             SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
             InvalidateRect(window, nullptr, TRUE);
             break;
+        case Property::Scale:
+            // Whatever each kind sizes from the design: place, font, pictures, panels.
+            for (const Property scaled :
+                 {Property::Bounds, Property::Appearance, Property::Picture, Property::Panels})
+                apply(scaled);
+            break;
         default:
             break;
     }

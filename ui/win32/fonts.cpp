@@ -12,6 +12,8 @@ UniqueFont createFont(const TFont& font) {
     metrics.cbSize = sizeof(metrics);
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
     LOGFONTW face = metrics.lfMessageFont;
+    // The system's font is sized for its own DPI.
+    face.lfHeight = MulDiv(face.lfHeight, layoutDpi(), systemDpi());
     if (!font.name.empty()) {
         const std::wstring name = common::win32::wideFromUtf8(font.name);
         const std::size_t length = std::min(name.size(), std::size(face.lfFaceName) - 1);

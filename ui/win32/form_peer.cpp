@@ -40,6 +40,13 @@ DWORD exStyleOf(const TForm& form) {
     return exStyle;
 }
 
+// The window's outer size for the form's client size in design units, at the layout DPI.
+SIZE outerSize(const TForm& form, DWORD style, DWORD exStyle) {
+    RECT bounds{0, 0, scaleForDpi(form.ClientWidth()), scaleForDpi(form.ClientHeight())};
+    AdjustWindowRectEx(&bounds, style, form.Menu() != nullptr, exStyle);
+    return {bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
 MenuPeer* menuPeerOf(const TForm& form) {
     return form.Menu() ? dynamic_cast<MenuPeer*>(form.Menu()->peer()) : nullptr;
 }
@@ -49,10 +56,7 @@ MenuPeer* menuPeerOf(const TForm& form) {
 FormPeer::FormPeer(TForm& form) : ContainerPeer(form), form_(form) {
     const DWORD style = styleOf(form.BorderStyle()) | WS_CLIPCHILDREN;
     const DWORD exStyle = exStyleOf(form);
-    RECT bounds{0, 0, scaleForDpi(form.ClientWidth()), scaleForDpi(form.ClientHeight())};
-    AdjustWindowRectEx(&bounds, style, form.Menu() != nullptr, exStyle);
-    const int width = bounds.right - bounds.left;
-    const int height = bounds.bottom - bounds.top;
+    const auto [width, height] = outerSize(form, style, exStyle);
     const HWND window = CreateWindowExW(exStyle, windowClass(L"ZorbitForm", procedure, CS_DBLCLKS),
                                         common::win32::wideFromUtf8(form.Caption()).c_str(), style,
                                         (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
@@ -86,6 +90,16 @@ void FormPeer::apply(Property property) {
         case Property::Window:
             applyWindow();
             break;
+        case Property::Scale: {
+            // Its client area as designed, at its place; the controls follow as owned.
+            const auto style = static_cast<DWORD>(GetWindowLongPtrW(handle(), GWL_STYLE));
+            const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(handle(), GWL_EXSTYLE));
+            const SIZE size = outerSize(form_, style, exStyle);
+            SetWindowPos(handle(), nullptr, 0, 0, size.cx, size.cy,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ContainerPeer::apply(Property::Appearance);
+            break;
+        }
         default:
             ContainerPeer::apply(property);
             break;
@@ -147,6 +161,19 @@ std::optional<LRESULT> FormPeer::message(UINT message, WPARAM wParam, LPARAM lPa
         case kReportBounds:
             reportBounds();
             return 0;
+        // The system's news reaches every top-level window; the main form passes it on.
+        case WM_QUERYENDSESSION:
+            return TRUE;
+        case WM_ENDSESSION:
+            if (wParam && isMainForm()) form_.application().systemEndSession();
+            return 0;
+        case WM_DPICHANGED:
+            if (isMainForm()) rescale(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_POWERBROADCAST:
+            if (wParam == PBT_APMRESUMEAUTOMATIC && isMainForm())
+                form_.application().systemResume();
+            return TRUE;
         case DM_GETDEFID:
             return defaultButtonId();
         case WM_NEXTDLGCTL:
@@ -157,6 +184,16 @@ std::optional<LRESULT> FormPeer::message(UINT message, WPARAM wParam, LPARAM lPa
         default:
             return ContainerPeer::message(message, wParam, lParam);
     }
+}
+
+// Moved to a monitor of other scaling, every window of the program is laid out again for
+// it; the main window takes the place the system suggests there.
+void FormPeer::rescale(int dpi, const RECT& suggested) {
+    setLayoutDpi(dpi);
+    form_.application().rescale();
+    SetWindowPos(handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    reportBounds();
 }
 
 void FormPeer::painted() { form_.platformPaint(); }

@@ -37,6 +37,7 @@ private:
     // the layer itself (its echo would be ignored).
     void reportBounds();
     void sized(WPARAM kind);
+    void rescale(int dpi, const RECT& suggested);
     // The dialog manager's questions: which button Enter presses, and where an arrow key
     // moves the focus.
     LRESULT defaultButtonId() const;

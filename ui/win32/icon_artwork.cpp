@@ -34,9 +34,9 @@ UniqueIcon makeIcon(bool opaque, Draw&& draw) {
 
 }  // namespace
 
-UniqueIcon numberIcon(const TImageList&, int index) {
-    return makeIcon(true, [index](HDC dc, RECT area) {
-        const UniqueBrush fill(CreateSolidBrush(RGB(0, 64, 128)));
+UniqueIcon numberIcon(const TImageList&, int index, bool greyed) {
+    return makeIcon(true, [index, greyed](HDC dc, RECT area) {
+        const UniqueBrush fill(CreateSolidBrush(greyed ? RGB(96, 96, 96) : RGB(0, 64, 128)));
         FillRect(dc, &area, fill.get());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, RGB(255, 255, 255));

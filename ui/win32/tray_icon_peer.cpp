@@ -54,7 +54,7 @@ TrayIconPeer::~TrayIconPeer() {
 NOTIFYICONDATAW TrayIconPeer::describe() {
     const TImageList* icons = tray_.Icons();
     icon_ = icons && icons->Contains(tray_.IconIndex()) && artwork_
-                ? artwork_(*icons, tray_.IconIndex())
+                ? artwork_(*icons, tray_.IconIndex(), tray_.Greyed())
                 : blankIcon();
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof(data);
