@@ -220,8 +220,11 @@ def test_an_upgrade_keeps_the_users_settings_and_the_definitions_updated_since(
     # The older monitor is running, as it would be; the installer ends it to replace it.
     running = start_monitor(folder)
     assert readings_shown(rig), "the installed monitor showed no readings"
-    with open(folder / "gorlan.ini", "ab") as downloader_settings:
-        downloader_settings.write(b"IP=192.0.2.7\r\nPort=3128\r\n")
+    # The user's proxy: the sample server, which also answers as one, so that the downloads
+    # the running monitor still starts go through.
+    downloader_settings = folder / "gorlan.ini"
+    downloader_settings.write_bytes(downloader_settings.read_bytes().rstrip(b"\r\n")
+                                    + b"\r\nIP=127.0.0.1\r\nPort=8765\r\n")
     # The thermometers were updated from the data server; the pages are older than shipped.
     tpl, pwc = folder / "Data" / "tpl.ini", folder / "Data" / "pwc.ini"
     tpl.write_bytes(re.sub(rb"D=[\d.]+", b"D=1.1.2099", tpl.read_bytes()))
