@@ -29,6 +29,8 @@ import sign_manifest  # noqa: E402
 
 RELEASE = ROOT / "build" / "release"
 WORK = ROOT / "build" / "release-work"
+# Where the release's programs are built, with the settings they were built with.
+BUILD = WORK / "win64"
 INSTALLER_SCRIPT = ROOT / "release" / "installer.nsi"
 PROGRAMS = ("zorbit2.exe", "gorlan.exe")
 DEFINITION_FILES = {"TPL_DATE": "tpl.ini", "PWC_DATE": "pwc.ini"}
@@ -77,16 +79,15 @@ def public_half(key: Path, target: Path) -> Path:
 
 
 def build_programs(public_key: Path, overrides: list[str]) -> Settings:
-    build = WORK / "win64"
     # Each release starts from release/settings.cmake: no override of an earlier one stays.
-    (build / "CMakeCache.txt").unlink(missing_ok=True)
-    subprocess.run(["cmake", "-S", str(ROOT), "-B", str(build), "-G", "Ninja",
+    (BUILD / "CMakeCache.txt").unlink(missing_ok=True)
+    subprocess.run(["cmake", "-S", str(ROOT), "-B", str(BUILD), "-G", "Ninja",
                     "-DCMAKE_BUILD_TYPE=Release",
                     f"-DCMAKE_TOOLCHAIN_FILE={ROOT / 'cmake' / 'mingw-w64-x86_64.cmake'}",
                     f"-DZORBIT_UPDATE_PUBLIC_KEY={public_key}", *overrides],
                    check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(build), "--target", "installation_folder"], check=True)
-    return Settings.read(build)
+    subprocess.run(["cmake", "--build", str(BUILD), "--target", "installation_folder"], check=True)
+    return Settings.read(BUILD)
 
 
 def definitions_date(path: Path) -> int:

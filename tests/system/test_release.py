@@ -47,7 +47,7 @@ class Release:
 
 @pytest.fixture(scope="module")
 def release() -> Release:
-    settings_file = make_release.WORK / "win64" / "release.json"
+    settings_file = make_release.BUILD / "release.json"
     if not settings_file.exists():
         pytest.fail("make the release first: ZORBIT_RELEASE_KEY=KEY bash scripts/release.sh")
     version = make_release.Settings.read(settings_file.parent).monitor_version
@@ -70,7 +70,7 @@ def next_installer(release, tmp_path_factory) -> Path:
     shutil.copytree(INSTALLATION, newer)
     for name, program in NEXT_RELEASE.items():
         shutil.copy2(program, newer / name)
-    settings = dataclasses.replace(make_release.Settings.read(make_release.WORK / "win64"),
+    settings = dataclasses.replace(make_release.Settings.read(make_release.BUILD),
                                    monitor_version=NEXT_MONITOR)
     return make_release.make_installer(newer, settings, work / "next-setup.exe", work / "nsis")
 
@@ -132,7 +132,7 @@ def test_the_installer_names_its_version_and_publisher_and_shows_the_programs_ic
                   '"FileDescription", L"Instalace programu Zorbit2'):
         assert f"VALUE {value}" in resources
     assert re.search(r'VALUE "LegalCopyright", L"\\251 20\d\d T\\375m Zorbit"', resources)
-    icon = make_release.Settings.read(make_release.WORK / "win64").icon
+    icon = make_release.Settings.read(make_release.BUILD).icon
     installer = release.installer.read_bytes()
     assert any(image in installer for image in icon_images(icon))
 
