@@ -17,19 +17,21 @@ function(zorbit_program_version target version version_source)
 endfunction()
 
 # The Windows program `name` (main.cpp, version.cpp and name.rc.in of the current directory,
-# linked with the libraries given) as shipped, and as its next release, the target name_next
-# written to next_release/, which the system tests publish as an update: the two differ in
-# nothing but the version.
+# linked with the libraries given) as shipped, and as its next two releases, the targets
+# name_next and name_later written to next_release/ and later_release/, which the system tests
+# publish as updates, one after the other: they differ in nothing but the version.
 #
-# zorbit_released_program(name version next_version libraries...)
-function(zorbit_released_program name version next_version)
-  foreach(target ${name} ${name}_next)
+# zorbit_released_program(name version next_version later_version libraries...)
+function(zorbit_released_program name version next_version later_version)
+  foreach(target ${name} ${name}_next ${name}_later)
     zorbit_windows_program(${target} main.cpp)
     set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name})
     target_link_libraries(${target} PRIVATE ${ARGN})
   endforeach()
   zorbit_program_version(${name} ${version} version.cpp ${name}.rc.in)
-  zorbit_program_version(${name}_next ${next_version} version.cpp ${name}.rc.in)
-  set_target_properties(${name}_next PROPERTIES
-                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/next_release)
+  foreach(release next later)
+    zorbit_program_version(${name}_${release} ${${release}_version} version.cpp ${name}.rc.in)
+    set_target_properties(${name}_${release} PROPERTIES
+                          RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${release}_release)
+  endforeach()
 endfunction()

@@ -444,8 +444,18 @@ TEST_F(GorlanReplacement, WithoutTheProgramTheNewFileStillTakesItsName) {
     EXPECT_EQ(shell.opened, std::vector<std::string>{kProgram});
 }
 
-TEST_F(GorlanReplacement, AnOlderBackupBlocksItAndLeavesTheRecord) {
+TEST_F(GorlanReplacement, TheBackupOfAnEarlierUpdateGivesWay) {
     files.writeFile(kOld, "older still");
+    run({"aktpl", "\\zorbit2.exe"});
+    EXPECT_EQ(file(kProgram), "fresh");
+    EXPECT_EQ(file(kOld), "former");
+    EXPECT_FALSE(files.exists("C:\\Zorbit2\\gorlan.err"));
+    EXPECT_EQ(shell.opened, std::vector<std::string>{kProgram});
+}
+
+TEST_F(GorlanReplacement, AHeldBackupBlocksItAndLeavesTheRecord) {
+    files.writeFile(kOld, "older still");
+    files.lock(kOld);
     clock.dateTimeText = "16.12.2026 8:15:00";
     run({"aktpl", "\\zorbit2.exe"});
 
@@ -534,8 +544,9 @@ TEST_P(GorlanReplacementRefusal, StartsTheFormerProgramAgainWhenItIsThere) {
 void tamperWithTheNewFile(sys::fake::MemoryFileSystem& files, sys::fake::FakeClock&) {
     files.writeFile(kNew, "tampered");
 }
-void keepAnOlderBackup(sys::fake::MemoryFileSystem& files, sys::fake::FakeClock&) {
+void holdAnOlderBackup(sys::fake::MemoryFileSystem& files, sys::fake::FakeClock&) {
     files.writeFile(kOld, "older still");
+    files.lock(kOld);
 }
 void holdTheProgram(sys::fake::MemoryFileSystem& files, sys::fake::FakeClock&) {
     files.lock(kProgram);
@@ -552,7 +563,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Soubor byl smazán.",
                     true},
         RefusalCase{
-            "older_backup", keepAnOlderBackup,
+            "older_backup_held", holdAnOlderBackup,
             "Nelze přejmenovat soubor C:\\Zorbit2\\zorbit2.exe na C:\\Zorbit2\\zorbit2.old.\n"
             "Program nebyl nahrazen. Předchozí verze byla znovu spuštěna.",
             true},

@@ -34,10 +34,11 @@ void TMain::replaceProgram() {
     }
 
     // Once the program has been moved aside, only the new file's rename is tried again: the
-    // path must not stay empty.
+    // path must not stay empty. The backup of an earlier update gives way, so that the backup
+    // is always the program that ran before the latest update and a second update can happen.
     bool movedAside = false;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        if (!movedAside) movedAside = files.rename(path, oldName);
+        if (!movedAside) movedAside = files.replace(path, oldName);
         const bool placed = files.rename(newName, path);
         services_.clock.sleep(kAttemptPauseMs);
         if (placed) {

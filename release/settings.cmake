@@ -5,9 +5,12 @@
 # and the names of the release files.
 set(ZORBIT_MONITOR_VERSION 1.0.1.0)
 set(ZORBIT_DOWNLOADER_VERSION 1.1.1.0)
-# Built only for the system tests, which publish them as updates of the two above.
+# Built only for the system tests, which publish them as updates of the two above, and then
+# as updates of those.
 set(ZORBIT_NEXT_MONITOR_VERSION 1.0.2.0)
 set(ZORBIT_NEXT_DOWNLOADER_VERSION 1.1.2.0)
+set(ZORBIT_LATER_MONITOR_VERSION 1.0.3.0)
+set(ZORBIT_LATER_DOWNLOADER_VERSION 1.1.3.0)
 
 # The data servers of the shipped definition file, in its order; a first start uses the
 # first. Each is a web address ending in a slash, since a request is the server followed by

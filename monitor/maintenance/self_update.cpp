@@ -18,8 +18,6 @@ namespace {
 constexpr int kStillTicksLimit = 120;
 // The downloader that wrote the new file may still be running from it for a while.
 constexpr int kSwapTicksLimit = 30;
-// The system may finish a deletion a moment after reporting it.
-constexpr int kAfterDeletionMs = 300;
 
 }  // namespace
 
@@ -100,19 +98,20 @@ bool TMain::verifiedProgramUpdate() {
 
 void TMain::replaceDownloader() {
     const int swapTicks = ++selfUpdate->downloaderSwapTicks;
-    const std::string installed = defaultDownloaderPath();
-    if (services_.files.exists(installed) && !services_.files.remove(installed)) {
+    const std::string downloaded = watchedDownloadPath();
+    // One step, so that the name always holds a whole downloader: the former one until the
+    // new one is in place. The downloader that fetched the file may still run from the old
+    // one, and a virus scanner may hold the new one for a moment.
+    if (!services_.files.replace(downloaded, defaultDownloaderPath())) {
         // Tried again on the next ticks, so the window stays responsive meanwhile.
         if (swapTicks < kSwapTicksLimit) return;
-        discardDownload("Původní downloader gorlan.exe nelze odstranit, zůstává v původní verzi.");
+        discardDownload(
+            "Původní downloader gorlan.exe nelze nahradit novým, zůstává v původní "
+            "verzi.");
         return;
     }
-    services_.clock.sleep(kAfterDeletionMs);
-    const std::string downloaded = watchedDownloadPath();
     services_.files.remove(downloaded + sys::kManifestSuffix);
-    endSelfUpdate(services_.files.rename(downloaded, installed)
-                      ? ""
-                      : "Nový downloader se nepodařilo přejmenovat z gorlan.new na gorlan.exe.");
+    endSelfUpdate("");
 }
 
 void TMain::discardDownload(const std::string& reason) {

@@ -100,28 +100,30 @@ TEST(SelfUpdate, ACompleteNewMonitorIsHandedToTheDownloaderAndTheMonitorCloses) 
     EXPECT_TRUE(w.exists(kNewMonitor));  // the downloader puts it in place
 }
 
-TEST(SelfUpdate, ANewDownloaderReplacesTheOldOneOnceItLetsGo) {
+TEST(SelfUpdate, ANewDownloaderReplacesTheOldOneOnceBothLetGo) {
     const struct {
         const char* readings;  // delivered before; nullptr: none yet
-        int lockedTicks;
+        const char* held;      // held for a few ticks; nullptr: nothing is
         const char* statusAfter;
     } cases[] = {
-        {"Praha|270|5||Jasno|5||Zpráva serveru|Zítra hezky|", 0, "Zpráva serveru"},
-        {nullptr, 0, ""},
-        {nullptr, 5, ""},  // the downloader that fetched the file is still running
+        {"Praha|270|5||Jasno|5||Zpráva serveru|Zítra hezky|", nullptr, "Zpráva serveru"},
+        {nullptr, nullptr, ""},
+        {nullptr, kDownloaderPath, ""},  // the downloader that fetched the file still runs
+        {nullptr, kNewDownloader, ""},   // a virus scanner reads the new file
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(testing::Message() << test.statusAfter << ", locked " << test.lockedTicks);
+        SCOPED_TRACE(testing::Message()
+                     << test.statusAfter << ", held " << (test.held ? test.held : "nothing"));
         Watch w;
         if (test.readings) w.deliver(test.readings);
         w.acceptDownloader("1.2.0.0");
         w.arrive(kNewDownloader, kProgram, signedAs("gorlan.exe", "1.2.0.0"));
-        if (test.lockedTicks > 0) {
-            w.monitor.files.lock(kDownloaderPath);
-            w.ticks(test.lockedTicks);
+        if (test.held) {
+            w.monitor.files.lock(test.held);
+            w.ticks(5);
             EXPECT_EQ(w.main.StatusBar.PanelText(2), "Aktualizuji program...");
             EXPECT_EQ(w.monitor.files.readFile(kDownloaderPath), kOldDownloaderBytes);
-            w.monitor.files.unlock(kDownloaderPath);
+            w.monitor.files.unlock(test.held);
         }
         w.ticks(1);
         EXPECT_EQ(w.monitor.files.readFile(kDownloaderPath), kProgram);
@@ -134,20 +136,23 @@ TEST(SelfUpdate, ANewDownloaderReplacesTheOldOneOnceItLetsGo) {
     }
 }
 
-TEST(SelfUpdate, AnOldDownloaderThatNeverLetsGoIsKept) {
-    Watch w;
-    w.acceptDownloader("1.2.0.0");
-    w.arrive(kNewDownloader, kProgram, signedAs("gorlan.exe", "1.2.0.0"));
-    w.monitor.files.lock(kDownloaderPath);
-    w.answer({TModalResult::OK});
-    w.ticks(60);
-    EXPECT_EQ(w.dialogTexts().back(),
-              "Původní downloader gorlan.exe nelze odstranit, zůstává v původní verzi." +
-                  std::string(kDiscarded));
-    EXPECT_EQ(w.monitor.files.readFile(kDownloaderPath), kOldDownloaderBytes);
-    EXPECT_FALSE(w.exists(kNewDownloader));
-    EXPECT_FALSE(w.main.ProgressBar1.Visible());
-    EXPECT_EQ(w.watchedKind(), std::nullopt);
+TEST(SelfUpdate, AnOldDownloaderIsKeptWhenTheSwapNeverSucceeds) {
+    for (const char* held : {kDownloaderPath, kNewDownloader}) {
+        SCOPED_TRACE(held);
+        Watch w;
+        w.acceptDownloader("1.2.0.0");
+        w.arrive(kNewDownloader, kProgram, signedAs("gorlan.exe", "1.2.0.0"));
+        w.monitor.files.lock(held);
+        w.answer({TModalResult::OK});
+        w.ticks(60);
+        w.monitor.files.unlock(held);
+        EXPECT_EQ(w.dialogTexts().back(),
+                  "Původní downloader gorlan.exe nelze nahradit novým, zůstává v původní verzi." +
+                      std::string(kDiscarded));
+        EXPECT_EQ(w.monitor.files.readFile(kDownloaderPath), kOldDownloaderBytes);
+        EXPECT_FALSE(w.main.ProgressBar1.Visible());
+        EXPECT_EQ(w.watchedKind(), std::nullopt);
+    }
 }
 
 TEST(SelfUpdate, ADownloadThatStopsGrowingIsGivenUp) {

@@ -22,12 +22,13 @@ PROGRAMS = {
 INSTALLATION = BUILD_DIR / "Zorbit2"
 # The same programs built as their next release (1.0.2.0 and 1.1.2.0), to be offered as updates.
 NEXT_RELEASE = {name: BUILD_DIR / "next_release" / name for name in PROGRAMS}
+LATER_RELEASE = {name: BUILD_DIR / "later_release" / name for name in PROGRAMS}
 
 
 @pytest.fixture(scope="session")
 def rig(tmp_path_factory):
-    missing = [str(path) for path in [*PROGRAMS.values(), *NEXT_RELEASE.values()]
-               if not path.exists()]
+    built = [*PROGRAMS.values(), *NEXT_RELEASE.values(), *LATER_RELEASE.values()]
+    missing = [str(path) for path in built if not path.exists()]
     if missing:
         pytest.fail(f"build the Windows programs first: {', '.join(missing)}")
     with WineRig(BUILD_DIR, tmp_path_factory.mktemp("wine")) as wine:

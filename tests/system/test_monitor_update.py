@@ -1,7 +1,8 @@
 """Self-update as a user meets it: the data server offers the next release of the monitor or
 of the downloader; answered Yes, the new program is downloaded with a progress bar and put in
-place only when its signed manifest matches it. An old downloader still held open is replaced
-once it is let go, or kept, with a message, when it never is."""
+place only when its signed manifest matches it, also when the monitor updates a second time. A
+downloader held open is replaced once it is let go, or kept, with a message, when it never
+is."""
 
 from __future__ import annotations
 
@@ -11,12 +12,13 @@ from pathlib import Path
 import pytest
 
 from command_panel import open_panel, reply, run_command
-from conftest import NEXT_RELEASE, PROGRAMS
+from conftest import LATER_RELEASE, NEXT_RELEASE, PROGRAMS
 from data_server import DataServer
 from ini_text import read_ini
 from monitor_window import answer, controls, press, shown_form, status_panels
 from probe_client import message_box
-from updates import MONITOR_QUESTION, NEXT_DOWNLOADER, NEXT_MONITOR, check_from_help_menu
+from updates import (LATER_MONITOR, MONITOR_QUESTION, NEXT_DOWNLOADER, NEXT_MONITOR,
+                     check_from_help_menu, monitor_question)
 
 NEXT_VERSIONS = {"zorbit2.exe": NEXT_MONITOR, "gorlan.exe": NEXT_DOWNLOADER}
 ANNOUNCED_BY = {"zorbit2.exe": "--monitor-version", "gorlan.exe": "--downloader-version"}
@@ -33,16 +35,17 @@ def release_server(tmp_path, sign):
     name -> (program served, program its manifest is signed over)."""
     servers = []
 
-    def start(**published: tuple[Path, Path]) -> DataServer:
-        root = tmp_path / "release"
+    def start(versions: dict[str, str] = NEXT_VERSIONS,
+              **published: tuple[Path, Path]) -> DataServer:
+        root = tmp_path / f"release{len(servers)}"
         announced = [option for name in published
-                     for option in (ANNOUNCED_BY[name], NEXT_VERSIONS[name])]
+                     for option in (ANNOUNCED_BY[name], versions[name])]
         servers.append(DataServer(root, *announced, "--download-rate", str(DOWNLOAD_RATE)))
         for name, (served, signed) in published.items():
             shutil.copy2(served, root / name)
-            # Signed as the next release even over the shipped program, as a mismatched upload
-            # would be.
-            sign(signed, name, NEXT_VERSIONS[name], manifest=root / f"{name}.sig")
+            # Signed as the release announced even over the shipped program, as a mismatched
+            # upload would be.
+            sign(signed, name, versions[name], manifest=root / f"{name}.sig")
         return servers[-1]
 
     yield start
@@ -89,6 +92,32 @@ def test_the_monitor_updates_itself_and_the_new_one_starts(rig, monitor, install
     assert reply(rig) == f"Verze programu Zorbit2:\n{NEXT_MONITOR}"
 
 
+def test_an_updated_monitor_updates_itself_again(rig, monitor, install_dir, release_server):
+    """The first update leaves the former program as zorbit2.old; the second must still take
+    place, each new monitor started from the same folder."""
+    updates = [(PROGRAMS, NEXT_RELEASE, NEXT_MONITOR), (NEXT_RELEASE, LATER_RELEASE, LATER_MONITOR)]
+    running_version = "1.0.1.0"
+    for former, release, version in updates:
+        server = release_server({"zorbit2.exe": version},
+                                **{"zorbit2.exe": (release["zorbit2.exe"],) * 2})
+        started = monitor(f"[Obecne]\nServer={server.url('')}\nCheckVer=0\nStartTep=0\n")
+        assert shown_form(rig) is not None
+        check_from_help_menu(rig)
+        answer(rig, "Ano", monitor_question(version, yours=running_version))
+
+        started.wait(timeout=60)
+        assert shown_form(rig, wait=30), f"no monitor {version} started"
+        assert (install_dir / "zorbit2.exe").read_bytes() == release["zorbit2.exe"].read_bytes()
+        assert (install_dir / "zorbit2.old").read_bytes() == former["zorbit2.exe"].read_bytes()
+        assert not (install_dir / "gorlan.err").exists()
+        run_command(rig, open_panel(rig), "Ver")
+        assert reply(rig) == f"Verze programu Zorbit2:\n{version}"
+        # Ended as a user ends it, to be started again with the next server's address.
+        press(rig, "ctrl+q")
+        assert rig.wait_until(lambda: shown_form(rig, wait=1) is None, timeout=20)
+        running_version = version
+
+
 def test_a_monitor_whose_manifest_does_not_match_is_not_installed(rig, monitor, install_dir,
                                                                  release_server):
     # Signed over the shipped program: same name, size and stated version, another content.
@@ -133,8 +162,7 @@ def test_the_downloader_offered_at_start_up_is_swapped_in(rig, monitor, install_
 
     new = NEXT_RELEASE["gorlan.exe"].read_bytes()
     installed = install_dir / "gorlan.exe"
-    # Between the old one's deletion and the rename there is none for a moment.
-    assert rig.wait_until(lambda: installed.exists() and installed.read_bytes() == new,
+    assert rig.wait_until(lambda: installed.read_bytes() == new,
                           timeout=40, interval=0.5), "gorlan.exe was not replaced"
     done = rig.wait_until(lambda: (form := shown_form(rig, wait=2))
                           and not progress_bar(form)["visible"] and form, timeout=10)
@@ -149,27 +177,33 @@ def test_the_downloader_offered_at_start_up_is_swapped_in(rig, monitor, install_
         timeout=20, interval=0.5), "the new downloader did not run"
 
 
-@pytest.mark.parametrize("held_seconds", [12, None], ids=["let go", "held"])
-def test_an_old_downloader_held_open_is_swapped_once_let_go(rig, monitor, install_dir,
-                                                          release_server, held_files,
-                                                          held_seconds):
+@pytest.mark.parametrize("held_name, held_seconds", [
+    ("gorlan.exe", 12), ("gorlan.exe", None), ("gorlan.new", 6)],
+    ids=["old let go", "old held", "new held by a scanner"])
+def test_a_downloader_held_open_is_swapped_once_let_go(rig, monitor, install_dir, release_server,
+                                                      held_files, held_name, held_seconds):
     installed = install_dir / "gorlan.exe"
-    # Held as a running program holds it: it can still be started, not deleted.
+    # Held as a running program holds the old one, or as a virus scanner takes the new one the
+    # moment it is written: either can still be read, neither renamed nor deleted.
     offered_downloader(rig, monitor, release_server, before_yes=lambda: held_files(
-        installed, seconds=held_seconds, share_read=True))
+        install_dir / held_name, seconds=held_seconds, share_read=True,
+        when_it_appears=held_name == "gorlan.new"))
 
     if held_seconds:
-        # Received in full, and waiting while the old one is held.
+        # Received in full, and waiting while a file is held: the old one stays in place
+        # until the new one takes its name.
         assert rig.wait_until(lambda: (install_dir / "gorlan.new").exists(), timeout=20)
-        assert installed.read_bytes() == PROGRAMS["gorlan.exe"].read_bytes()
         new = NEXT_RELEASE["gorlan.exe"].read_bytes()
-        assert rig.wait_until(lambda: installed.exists() and installed.read_bytes() == new,
-                              timeout=40, interval=0.5), "gorlan.exe was not replaced"
+
+        def swapped() -> bool:
+            assert installed.exists(), "no gorlan.exe for a moment"
+            return installed.read_bytes() == new
+        assert rig.wait_until(swapped, timeout=40, interval=0.05), "gorlan.exe was not replaced"
         assert message_box(rig, "Varování", wait=1) is None
     else:
         kept = message_box(rig, "Varování", press="OK", wait=60)
         assert kept and kept["text"].replace("\r\n", "\n") == (
-            "Původní downloader gorlan.exe nelze odstranit, zůstává v původní verzi.\n"
+            "Původní downloader gorlan.exe nelze nahradit novým, zůstává v původní verzi.\n"
             "Nová verze nebyla nainstalována, stažený soubor byl smazán.")
         assert installed.read_bytes() == PROGRAMS["gorlan.exe"].read_bytes()
     assert not progress_bar(shown_form(rig))["visible"]

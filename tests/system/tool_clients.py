@@ -69,9 +69,10 @@ def clipboard_bytes(rig) -> bytes | None:
     return None if text == "none" else bytes.fromhex(text)
 
 
-def hold_file(rig, path: Path, seconds: int | None = None, share_read: bool = False):
+def hold_file(rig, path: Path, seconds: int | None = None, share_read: bool = False,
+              when_it_appears: bool = False):
     """Starts a process that keeps `path` open without sharing it, and returns it once the
-    file is held."""
+    file is held, or, when_it_appears, once it waits to take the file the moment it exists."""
     descriptor, name = tempfile.mkstemp(prefix="holder-", dir=rig.work_dir)
     os.close(descriptor)
     output = Path(name)
@@ -80,8 +81,11 @@ def hold_file(rig, path: Path, seconds: int | None = None, share_read: bool = Fa
         args += ["--seconds", str(seconds)]
     if share_read:
         args.append("--share-read")
+    if when_it_appears:
+        args.append("--when-it-appears")
     holder = rig.start(tool(rig, "file_holder"), *args, stdout=output)
-    held = rig.wait_until(lambda: "holding" in output.read_text(errors="replace"),
+    said = "waiting" if when_it_appears else "holding"
+    held = rig.wait_until(lambda: said in output.read_text(errors="replace"),
                           timeout=START_SECONDS)
     output.unlink()
     if not held:
