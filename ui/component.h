@@ -77,9 +77,11 @@ protected:
         }
     }
 
-private:
+    // Runs the body as an event boundary does: its error is shown in the standard error box
+    // and goes no further. Also for a sequence whose later steps must run after one fails.
     bool guarded(const std::function<void()>& body) const;
 
+private:
     TApplication& application_;
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;

@@ -9,7 +9,9 @@
 namespace monitor {
 
 void TMain::SpeedButton1Click(ui::TObject*) {
-    if (offline()) return;
+    // With no thermometer chosen (an empty list, or a stored choice the list no longer has)
+    // there is nothing to ask for, and nothing the user did wrong.
+    if (offline() || ComboBox1.ItemIndex() < 0) return;
     TrayIcon1.SetHint("Aktualizuji...");
     StatusBar.SetPanelText(2, "Stahuji data z " + server.Text() + "...");
     SpeedButton1.SetEnabled(false);

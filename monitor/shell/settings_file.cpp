@@ -1,5 +1,6 @@
 // The settings file beside the executable: loading it into the controls, which are the live
 // settings, and writing them all back.
+#include <functional>
 #include <string>
 
 #include "common/addresses.h"
@@ -41,33 +42,44 @@ std::string TMain::settingsPath() const {
 }
 
 // Each assignment may run the control's handler at once (check boxes on a real change,
-// Edit4 and Edit5 on a new text), so the order is part of the behaviour.
+// Edit4 and Edit5 on a new text), so the order is part of the behaviour. A value whose handler
+// fails shows its error, and the values after it are still loaded.
 void TMain::loadSettings() {
     // One read, so the controls get one version of the file even while it is being saved.
     const common::IniValues ini = common::IniFile(settingsPath(), services_.files).read();
-    const std::string downloader = ini.readString("ZiskDat", "Gorlan", "");
-    Gorlanpath.SetText(downloader.empty() ? defaultDownloaderPath() : downloader);
-    Edit6.SetText(ini.readString("ZiskDat", "Timeout", "30"));
-    Edit7.SetText(ini.readString("ZiskDat", "TimeoutRetry", "5"));
-    CheckBox9.SetState(refreshModeState(ini.readInteger("ZiskDat", "WCObnov", 0)));
-    Edit1.SetText(ini.readString("Main", "TepInt", "30"));
-    Edit4.SetText(ini.readString("Main", "PocInt", "30"));
-    Edit5.SetText(ini.readString("Main", "WCmInt", "30"));
-    CheckBox2.SetChecked(ini.readBool("Obecne", "Offline", false));
-    CheckBox3.SetChecked(ini.readBool("Obecne", "SaveExit", false));
-    CheckBox4.SetChecked(ini.readBool("Obecne", "StartTep", true));
-    CheckBox6.SetChecked(ini.readBool("Obecne", "NeaktPWC", false));
-    CheckBox7.SetChecked(ini.readBool("Obecne", "StartMin", false));
-    server.SetText(ini.readString("Obecne", "Server", common::kDefaultDataServer));
-    CheckBox8.SetChecked(ini.readBool("Obecne", "CheckVer", true));
-    Edit2.SetText(ini.readString("TinyTep", "Alpha", "200"));
-    CheckBox1.SetChecked(ini.readBool("TinyTep", "OpOver", true));
-    CheckBox5.SetChecked(ini.readBool("TinyTep", "AOT", true));
-    // Choosing by code runs no handler, so the choices are acted on here.
-    ComboBox1.SetItemIndex(ini.readInteger("Main", "OnLineTep", 0));
-    ComboBox1Change(this);
-    ComboBox2.SetItemIndex(ini.readInteger("Main", "PocWebCam", 0));
-    ComboBox2Change(this);
+    const std::function<void()> steps[] = {
+        [&] {
+            const std::string downloader = ini.readString("ZiskDat", "Gorlan", "");
+            Gorlanpath.SetText(downloader.empty() ? defaultDownloaderPath() : downloader);
+        },
+        [&] { Edit6.SetText(ini.readString("ZiskDat", "Timeout", "30")); },
+        [&] { Edit7.SetText(ini.readString("ZiskDat", "TimeoutRetry", "5")); },
+        [&] { CheckBox9.SetState(refreshModeState(ini.readInteger("ZiskDat", "WCObnov", 0))); },
+        [&] { Edit1.SetText(ini.readString("Main", "TepInt", "30")); },
+        [&] { Edit4.SetText(ini.readString("Main", "PocInt", "30")); },
+        [&] { Edit5.SetText(ini.readString("Main", "WCmInt", "30")); },
+        [&] { CheckBox2.SetChecked(ini.readBool("Obecne", "Offline", false)); },
+        [&] { CheckBox3.SetChecked(ini.readBool("Obecne", "SaveExit", false)); },
+        [&] { CheckBox4.SetChecked(ini.readBool("Obecne", "StartTep", true)); },
+        [&] { CheckBox6.SetChecked(ini.readBool("Obecne", "NeaktPWC", false)); },
+        [&] { CheckBox7.SetChecked(ini.readBool("Obecne", "StartMin", false)); },
+        [&] { server.SetText(ini.readString("Obecne", "Server", common::kDefaultDataServer)); },
+        [&] { CheckBox8.SetChecked(ini.readBool("Obecne", "CheckVer", true)); },
+        [&] { Edit2.SetText(ini.readString("TinyTep", "Alpha", "200")); },
+        [&] { CheckBox1.SetChecked(ini.readBool("TinyTep", "OpOver", true)); },
+        [&] { CheckBox5.SetChecked(ini.readBool("TinyTep", "AOT", true)); },
+        // Choosing by code runs no handler, so the choices are acted on here. A position
+        // beyond a list that has since become shorter selects nothing.
+        [&] {
+            ComboBox1.SetItemIndex(ini.readInteger("Main", "OnLineTep", 0));
+            ComboBox1Change(this);
+        },
+        [&] {
+            ComboBox2.SetItemIndex(ini.readInteger("Main", "PocWebCam", 0));
+            ComboBox2Change(this);
+        },
+    };
+    for (const std::function<void()>& step : steps) guarded(step);
 }
 
 // Saved as one change: the file has either all the new values or all the former ones, also

@@ -19,9 +19,13 @@ void TMain::FormShow(ui::TObject*) {
     CppWebBrowser1.SetAlign(ui::TAlign::Client);
     if (const auto& topLevel = MainMenu1.Items().Items(); !topLevel.empty())
         topLevel.back()->SetRightJustify(true);
-    fillDefinitionLists();
+    // A step that fails shows its error and the sequence goes on: stopped here, it would leave
+    // the monitor without its tick (no clock, no readings, no time-outs) for the whole session.
+    guarded([this] { fillDefinitionLists(); });
     loadSettings();
-    if (readingsAtStart()) SpeedButton1Click(this);
+    guarded([this] {
+        if (readingsAtStart()) SpeedButton1Click(this);
+    });
     // Only the first run of a process asks: a reload after new definitions has set the label.
     // The tick makes the check once the start-up readings are in (versionCheckAtStartUp).
     startUpVersionCheckDue = !startUpSequenceHasRun() && versionCheckAtStart();

@@ -81,13 +81,38 @@ TEST_F(MonitorStartup, AReloadTakesTheStoredValuesAndTheNewTime) {
     EXPECT_EQ(main.Label15.Caption(), "17.12.2026 9:00:00");
 }
 
-TEST_F(MonitorStartup, AFailingStepStopsTheSequence) {
-    files.writeFile(kTplPath, "[Main]\r\n1N=Bez zdroje\r\n");
-    main.Show();
+// A step that fails shows its error, and the rest of the sequence still runs: above all the
+// tick, without which nothing would ever be asked for, timed out or shown fresh again.
+TEST_F(MonitorStartup, AFailingStepShowsItsErrorAndTheSequenceGoesOn) {
+    const struct {
+        const char* name;
+        const char* tpl;       // nullptr: the sample definitions
+        const char* settings;  // the stored settings
+        bool errorShown;
+        bool readingsRequested;
+    } cases[] = {
+        {"an entry without its source", "[Main]\r\n1N=Bez zdroje\r\n", "", true, false},
+        {"a stored position beyond the shortened list", nullptr, "[Main]\r\nOnLineTep=7\r\n", false,
+         false},
+        {"an empty stored interval", nullptr, "[Main]\r\nPocInt=\r\n", true, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        HeadlessMonitor monitor;
+        writeSampleDefinitions(monitor.files);
+        if (test.tpl) monitor.files.writeFile(kTplPath, test.tpl);
+        monitor.files.writeFile(kSettingsPath,
+                                std::string(test.settings) + "[TinyTep]\r\nAlpha=123\r\n");
+        monitor.main.Show();
 
-    EXPECT_EQ(errorBoxes().size(), 1u);
-    EXPECT_FALSE(main.Timer1.Enabled());
-    EXPECT_EQ(main.Label15.Caption(), "neznámo kdy");
+        EXPECT_EQ(!monitor.errorBoxes().empty(), test.errorShown);
+        EXPECT_TRUE(monitor.main.Timer1.Enabled());
+        EXPECT_EQ(monitor.main.Label15.Caption(), monitor.clock.dateTimeText);
+        // Settings stored after the failing one are loaded, and the page is chosen.
+        EXPECT_EQ(monitor.main.Edit2.Text(), "123");
+        EXPECT_EQ(monitor.main.ComboBox2.ItemIndex(), 0);
+        EXPECT_EQ(!monitor.shell.opened.empty(), test.readingsRequested);
+    }
 }
 
 TEST_F(MonitorStartup, TheDownloaderLine) {
