@@ -44,15 +44,15 @@ void TApplication::SetTaskbarButtonVisible(bool visible) {
 
 TModalResult TApplication::MessageDlg(const std::string& text, TMsgDlgType type,
                                       const TMsgDlgButtons& buttons) const {
-    return backend_.showMessageDialog({text, type, buttons});
+    return showModally([&] { return backend_.showMessageDialog({text, type, buttons}); });
 }
 
 void TApplication::ShowMessage(const std::string& text) const {
-    backend_.showMessageDialog({text, TMsgDlgType::Custom, {TMsgDlgBtn::OK}});
+    MessageDlg(text, TMsgDlgType::Custom, {TMsgDlgBtn::OK});
 }
 
 void TApplication::ShowException(const std::string& message) const {
-    backend_.showException(message);
+    showModally([&] { backend_.showException(message); });
 }
 
 }  // namespace ui

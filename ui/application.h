@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/scope_guard.h"
 #include "ui/backend.h"
 #include "ui/component.h"
 
@@ -53,6 +54,17 @@ public:
     void ShowMessage(const std::string& text) const;
     void ShowException(const std::string& message) const;
 
+    // True while a box, dialog or form of the program is open modally. The message loop runs
+    // inside it, so a timer may tick in the middle of the handler that opened it.
+    bool ModalOpen() const { return openModals_ > 0; }
+    // Every modal box, dialog and form is shown through this, so that ModalOpen knows.
+    template <typename Show>
+    auto showModally(Show show) const {
+        ++openModals_;
+        const common::ScopeGuard closed([this] { --openModals_; });
+        return show();
+    }
+
 private:
     friend class TForm;
     void formCreated(TForm& form);
@@ -64,6 +76,7 @@ private:
     bool terminated_ = false;
     bool minimized_ = false;
     bool taskbarButtonVisible_ = true;
+    mutable int openModals_ = 0;
 };
 
 }  // namespace ui

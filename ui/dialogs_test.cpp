@@ -117,6 +117,33 @@ TEST_F(Dialogs, AModalFormIsAnsweredLikeABox) {
               (ShownDialog{Kind::ModalForm, TMsgDlgType::Custom, "O programu...", {}}));
 }
 
+// A handler that a timer runs inside a box can tell that the box is open, whichever kind of
+// box it is, also when a second box opened inside the first has closed.
+TEST_F(Dialogs, TheApplicationKnowsWhileAnyModalBoxIsOpen) {
+    TForm about{application};
+    TOpenDialog open{&form};
+    std::vector<bool> openInside;
+    const auto record = [&](const ShownDialog&) {
+        openInside.push_back(application.ModalOpen());
+        return Answer{TModalResult::OK, "C:\\soubor.txt"};
+    };
+    for (int i = 0; i < 3; ++i) backend.dialogs.answerWith(record);
+    backend.dialogs.answerWith([&](const ShownDialog&) {
+        application.ShowMessage("uvnitř");  // a box inside a box
+        openInside.push_back(application.ModalOpen());
+        return Answer{TModalResult::OK, {}};
+    });
+    backend.dialogs.answerWith(record);
+
+    application.MessageDlg("Otázka?", TMsgDlgType::Confirmation, {TMsgDlgBtn::OK});
+    about.ShowModal();
+    open.Execute();
+    application.ShowMessage("vnější");
+
+    EXPECT_EQ(openInside, std::vector<bool>(5, true));
+    EXPECT_FALSE(application.ModalOpen());
+}
+
 TEST_F(Dialogs, ADialogWithoutAScriptedAnswerFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(
         application.MessageDlg("Nečekaná otázka", TMsgDlgType::Confirmation,

@@ -44,7 +44,10 @@ void TForm::Close() {
     if (application().MainForm() == this) application().Terminate();
 }
 
-TModalResult TForm::ShowModal() { return application().backend().showModalForm(*this); }
+TModalResult TForm::ShowModal() {
+    return application().showModally(
+        [this] { return application().backend().showModalForm(*this); });
+}
 
 void TForm::platformPaint() { fire(OnPaint, this); }
 

@@ -5,8 +5,9 @@
 namespace ui {
 
 bool TOpenDialog::Execute() {
-    std::optional<std::string> chosen =
-        application().backend().showOpenDialog({filter_, defaultExt_, fileName_});
+    std::optional<std::string> chosen = application().showModally([this] {
+        return application().backend().showOpenDialog({filter_, defaultExt_, fileName_});
+    });
     if (!chosen) return false;
     fileName_ = std::move(*chosen);
     return true;

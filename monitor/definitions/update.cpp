@@ -85,8 +85,12 @@ void TMain::waitForDefinitions(bool tplRequested, bool pwcRequested, ui::TObject
 }
 
 void TMain::DefinitionsTimerTimer(ui::TObject*) {
-    definitionsWait.look(services_.files.listFiles(dataPath("Data\\*.ini")));
+    if (!definitionsWait.passesUsedUp())
+        definitionsWait.look(services_.files.listFiles(dataPath("Data\\*.ini")));
     if (!definitionsWait.allArrived() && !definitionsWait.passesUsedUp()) return;
+    // Inside another handler's box the reload would put the stored settings back under it
+    // (whose "Yes" to saving would then save those): it waits until the box is closed.
+    if (application().ModalOpen()) return;
     // Stopped first: the reload and the box below keep the message loop, and so this timer,
     // running.
     DefinitionsTimer.SetEnabled(false);

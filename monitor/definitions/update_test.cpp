@@ -281,17 +281,48 @@ TEST(DefinitionsUpdate, TheWaitKeepsTheWindowRunningAndTakesInALaterRequest) {
     EXPECT_TRUE(monitor.clock.sleeps.empty());
 }
 
-TEST(DefinitionsUpdate, ARestoreTradesTheDefinitionFileWithItsBackup) {
+// Files that arrive while another handler's box is open are put to use once it is closed:
+// a reload under the box would put the stored settings back, and its "Yes" would save those.
+TEST(DefinitionsUpdate, TheReloadWaitsUntilABoxOfAnotherHandlerIsClosed) {
+    ShownMonitor monitor;
+    monitor.main.Edit6.SetText("600");  // the pending readings request never times out here
+    monitor.main.waitForDefinitions(true, false, &monitor.main);
+    monitor.main.Edit1.userSetText("45");
+    monitor.backend.dialogs.answerWith([&](const ui::headless::ShownDialog&) {
+        monitor.arrive(kTplPath, kNewTpl);
+        monitor.passes(60);  // beyond the wait's limit
+        EXPECT_EQ(monitor.readingsRequests(), 0);
+        EXPECT_EQ(monitor.main.Edit1.Text(), "45");
+        return ui::headless::Answer{TModalResult::Yes, {}};
+    });
+    monitor.main.Uloitnastaven1.userClick();
+    monitor.answer({TModalResult::OK});
+    monitor.passes(1);
+
+    EXPECT_EQ(monitor.readingsRequests(), 1);
+    EXPECT_EQ(monitor.main.ComboBox1.Items(), Texts{"Nová stanice"});
+    EXPECT_EQ(monitor.main.Edit1.Text(), "45");  // saved under the box, loaded again now
+    EXPECT_EQ(monitor.dialogTexts().back(), std::string(kReport) + "\ntpl.ini");
+}
+
+TEST(DefinitionsUpdate, ARestoreTradesTheDefinitionFileWithItsBackupAndSaysWhatItDid) {
     constexpr char kTplOld[] = "C:\\Zorbit2\\Data\\tpl.old";
+    constexpr char kRestored[] =
+        "Následující soubory byly obnoveny ze zálohy:\ntpl.ini\n"
+        "Použijí se po příštím spuštění programu.";
     const struct {
         std::optional<std::string> current, backup;  // before; nothing: no file
         bool locked;
         std::optional<std::string> restored, kept;  // after
+        const char* report;
     } cases[] = {
-        {"nový", "starý", false, "starý", "nový"},
-        {std::nullopt, "starý", false, "starý", std::nullopt},
-        {"nový", std::nullopt, false, "nový", std::nullopt},
-        {"nový", "starý", true, "nový", "starý"},
+        {"nový", "starý", false, "starý", "nový", kRestored},
+        {std::nullopt, "starý", false, "starý", std::nullopt, kRestored},
+        {"nový", std::nullopt, false, "nový", std::nullopt,
+         "Následující soubory se nepodařilo obnovit:\ntpl.ini (záloha tpl.old neexistuje)"},
+        {"nový", "starý", true, "nový", "starý",
+         "Následující soubory se nepodařilo obnovit:\n"
+         "tpl.ini (soubor nebo jeho zálohu nyní nelze přepsat)"},
     };
     for (const auto& c : cases) {
         ShownMonitor monitor;
@@ -299,7 +330,7 @@ TEST(DefinitionsUpdate, ARestoreTradesTheDefinitionFileWithItsBackup) {
         if (c.current) monitor.files.writeFile(kTplPath, *c.current);
         if (c.backup) monitor.files.writeFile(kTplOld, *c.backup);
         if (c.locked) monitor.files.lock(kTplPath);
-        monitor.answer({TModalResult::Yes, TModalResult::No});
+        monitor.answer({TModalResult::Yes, TModalResult::No, TModalResult::OK});
 
         monitor.main.Nastaven1.userClick();
         monitor.main.Button4.userClick();
@@ -309,11 +340,22 @@ TEST(DefinitionsUpdate, ARestoreTradesTheDefinitionFileWithItsBackup) {
         // Nothing is left behind under a third name.
         EXPECT_EQ(monitor.files.listFiles("C:\\Zorbit2\\Data\\tpl.*").size(),
                   (c.restored ? 1u : 0u) + (c.kept ? 1u : 0u));
-        // The restored lists wait for the next start-up: no reload, no message.
+        // The restored lists wait for the next start-up: no reload.
         EXPECT_EQ(monitor.dialogTexts(),
-                  (Texts{"Přejete si obnovit tpl.ini?", "Přejete si obnovit pwc.ini?"}));
+                  (Texts{"Přejete si obnovit tpl.ini?", "Přejete si obnovit pwc.ini?", c.report}));
+        EXPECT_EQ(monitor.backend.dialogs.shown().back().type,
+                  c.report == kRestored ? ui::TMsgDlgType::Information : ui::TMsgDlgType::Warning);
         EXPECT_EQ(monitor.readingsRequests(), 0);
     }
+}
+
+TEST(DefinitionsUpdate, ARestoreOfNothingSaysNothing) {
+    ShownMonitor monitor;
+    monitor.answer({TModalResult::No, TModalResult::No});
+    monitor.main.Nastaven1.userClick();
+    monitor.main.Button4.userClick();
+    EXPECT_EQ(monitor.dialogTexts(),
+              (Texts{"Přejete si obnovit tpl.ini?", "Přejete si obnovit pwc.ini?"}));
 }
 
 // Ended after any number of its steps, a restore leaves a whole definition file under the
@@ -325,7 +367,7 @@ TEST(DefinitionsUpdate, ARestoreStoppedAtAnyStepLosesNothing) {
         monitor.files.writeFile(kTplPath, "nový");
         monitor.files.writeFile(kTplOld, "starý");
         monitor.files.stopChangesAfter(steps);
-        monitor.answer({TModalResult::Yes, TModalResult::No});
+        monitor.answer({TModalResult::Yes, TModalResult::No, TModalResult::OK});
 
         monitor.main.Nastaven1.userClick();
         monitor.main.Button4.userClick();
@@ -345,7 +387,7 @@ TEST(DefinitionsUpdate, TheSecondRestoreQuestionComesWhateverTheFirstAnswer) {
     monitor.files.writeFile("C:\\Zorbit2\\Data\\tpl.old", "starý tpl");
     monitor.files.writeFile("C:\\Zorbit2\\Data\\pwc.old", "starý pwc");
     const auto formerPwc = monitor.files.readFile(kPwcPath);
-    monitor.answer({TModalResult::No, TModalResult::Yes});
+    monitor.answer({TModalResult::No, TModalResult::Yes, TModalResult::OK});
 
     monitor.main.Nastaven1.userClick();
     monitor.main.Button4.userClick();
