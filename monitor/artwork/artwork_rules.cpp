@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
-#include "monitor/readings/readings_rules.h"
-
-namespace monitor::win32 {
+namespace monitor::artwork {
 namespace {
 
 // --- the tray icons ----------------------------------------------------------------------
@@ -83,6 +82,32 @@ private:
 
 }  // namespace
 
+// --- what a reading shows ----------------------------------------------------------------
+
+int thermometerPicture(int temperature) {
+    // Rounded towards minus infinity, so that -1 to -5 share a picture as 0 to 4 do.
+    int step = temperature / 5;
+    if (temperature % 5 < 0) --step;
+    return std::clamp(step + 3, 0, 8);
+}
+
+TrayIconChoice trayIconFor(int temperature, int fromZeroIcons, int belowZeroIcons) {
+    const bool belowZero = temperature < 0;
+    // Widened, as the magnitude of the lowest int has no int.
+    const long long degrees = std::llabs(static_cast<long long>(temperature));
+    const int icons = belowZero ? belowZeroIcons : fromZeroIcons;
+    return {belowZero ? TrayIconList::BelowZero : TrayIconList::FromZero,
+            degrees < icons ? static_cast<int>(degrees) : -1};
+}
+
+std::string trayHint(std::string_view station, std::string_view temperature,
+                     std::string_view cloudiness, std::string_view wind) {
+    std::string hint = "Zorbit ";
+    hint.append(station).append(" (").append(temperature).append(")\n");
+    hint.append(cloudiness).append("\nVítr ").append(wind);
+    return hint;
+}
+
 std::string trayIconText(bool belowZero, int index) {
     return std::to_string(trayIconDegrees(belowZero, index));
 }
@@ -130,7 +155,7 @@ ThermometerLayout thermometerLayout(Box area, int index, int pictures) {
                      scale.y(kBulbMiddle)};
 
     // The picture of 0 to 4 °C, as the readings choose it.
-    const int zero = std::min(readings::thermometerPicture(0), last);
+    const int zero = std::min(thermometerPicture(0), last);
     for (int picture = last; picture >= 0; --picture) {
         const int middle = scale.y(level(picture));
         const int top = middle - layout.line / 2;
@@ -141,4 +166,4 @@ ThermometerLayout thermometerLayout(Box area, int index, int pictures) {
     return layout;
 }
 
-}  // namespace monitor::win32
+}  // namespace monitor::artwork

@@ -1,13 +1,34 @@
-// The rules of the monitor's program-drawn artwork that need no Windows: the tray icon's text
-// and colour, and where the thermometer's parts lie. Portable and unit-tested natively; the
-// drawing beside it (temperature_icons, thermometer_pictures) is Windows-only.
+// The rules of what a reading shows and of the monitor's program-drawn artwork, needing no
+// Windows: which tray icon and thermometer picture a temperature takes, the tray's hint, the
+// icon's text and colour, and where the thermometer's parts lie. Portable and unit-tested
+// natively; the drawing (monitor/win32: temperature_icons, thermometer_pictures) is
+// Windows-only.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace monitor::win32 {
+namespace monitor::artwork {
+
+// --- what a reading shows ----------------------------------------------------------------
+
+// The thermometer picture, 0 (coldest) to 8, in steps of five degrees.
+int thermometerPicture(int temperature);
+
+// One icon list for zero and above and one for below zero; icon k shows k degrees.
+enum class TrayIconList { FromZero, BelowZero };
+struct TrayIconChoice {
+    TrayIconList list;
+    int index;  // -1: the list has no icon for this temperature
+    bool operator==(const TrayIconChoice&) const = default;
+};
+TrayIconChoice trayIconFor(int temperature, int fromZeroIcons, int belowZeroIcons);
+
+// The tray icon's hint, from the texts of the readings as the window shows them.
+std::string trayHint(std::string_view station, std::string_view temperature,
+                     std::string_view cloudiness, std::string_view wind);
 
 // --- the tray icons ----------------------------------------------------------------------
 
@@ -63,4 +84,4 @@ struct ThermometerLayout {
 // stands higher for every higher index. The mark of the picture that holds 0 °C is longer.
 ThermometerLayout thermometerLayout(Box area, int index, int pictures);
 
-}  // namespace monitor::win32
+}  // namespace monitor::artwork

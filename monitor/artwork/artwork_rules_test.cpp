@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <tuple>
 
-#include "monitor/readings/readings_rules.h"
-
-namespace monitor::win32 {
+namespace monitor::artwork {
 namespace {
 
+constexpr int kLowest = std::numeric_limits<int>::min();
+constexpr int kHighest = std::numeric_limits<int>::max();
 constexpr Rgb kWhite{255, 255, 255};
 constexpr int kPictures = 9;
 
@@ -32,6 +33,33 @@ double hue(Rgb colour) {
     return angle > 300 ? angle - 360 : angle;
 }
 
+TEST(MonitorArtworkRules, ThermometerPictureRisesEveryFiveDegrees) {
+    const std::tuple<int, int> cases[] = {
+        {25, 8},  {24, 7},  {20, 7},  {19, 6},  {15, 6},       {14, 5},      {10, 5},
+        {9, 4},   {5, 4},   {4, 3},   {0, 3},   {-1, 2},       {-5, 2},      {-6, 1},
+        {-10, 1}, {-11, 0}, {-30, 0}, {500, 8}, {kHighest, 8}, {kLowest, 0},
+    };
+    for (const auto& [temperature, picture] : cases)
+        EXPECT_EQ(thermometerPicture(temperature), picture) << temperature;
+}
+
+TEST(MonitorArtworkRules, TrayIconByTemperature) {
+    using enum TrayIconList;
+    const std::tuple<int, TrayIconChoice> cases[] = {
+        {0, {FromZero, 0}},     {1, {FromZero, 1}},         {41, {FromZero, 41}},
+        {42, {FromZero, -1}},   {kHighest, {FromZero, -1}}, {-1, {BelowZero, 1}},
+        {-31, {BelowZero, 31}}, {-32, {BelowZero, -1}},     {kLowest, {BelowZero, -1}},
+    };
+    for (const auto& [temperature, choice] : cases)
+        EXPECT_EQ(trayIconFor(temperature, 42, 32), choice) << temperature;
+}
+
+TEST(MonitorArtworkRules, TrayHintHasThreeLines) {
+    EXPECT_EQ(trayHint("Praha", "-12°C", "Jasno", "270° (5m/s)"),
+              "Zorbit Praha (-12°C)\nJasno\nVítr 270° (5m/s)");
+    EXPECT_EQ(trayHint("", "", "", ""), "Zorbit  ()\n\nVítr ");
+}
+
 TEST(MonitorArtworkRules, TrayIconTextsAreTheDegreesOfTheirList) {
     // The below-zero list's first icon is unused: it shows 0.
     const std::tuple<bool, int, const char*> cases[] = {
@@ -46,8 +74,8 @@ TEST(MonitorArtworkRules, TrayIconTextsAreTheDegreesOfTheirList) {
 
 TEST(MonitorArtworkRules, TheIconsTheReadingsChooseShowTheTemperature) {
     for (int degrees = -31; degrees <= 41; ++degrees) {
-        const readings::TrayIconChoice choice = readings::trayIconFor(degrees, 42, 32);
-        const bool belowZero = choice.list == readings::TrayIconList::BelowZero;
+        const TrayIconChoice choice = trayIconFor(degrees, 42, 32);
+        const bool belowZero = choice.list == TrayIconList::BelowZero;
         EXPECT_EQ(trayIconText(belowZero, choice.index), std::to_string(degrees));
     }
 }
@@ -124,7 +152,7 @@ TEST(MonitorArtworkRules, TheMarkOfZeroDegreesIsLonger) {
     const auto markOf = [&](int picture) {
         return layout.marks[static_cast<std::size_t>(kPictures - 1 - picture)];
     };
-    const int zero = readings::thermometerPicture(0);
+    const int zero = thermometerPicture(0);
     const int other = zero == 0 ? 1 : 0;
     for (int picture = 0; picture < kPictures; ++picture) {
         if (picture == zero) continue;
@@ -157,4 +185,4 @@ TEST(MonitorArtworkRules, TheDesignKeepsItsProportionsCentredInTheArea) {
 }
 
 }  // namespace
-}  // namespace monitor::win32
+}  // namespace monitor::artwork

@@ -5,6 +5,7 @@
 
 #include "common/whole_number.h"
 #include "monitor/Unit1.h"
+#include "monitor/artwork/artwork_rules.h"
 #include "monitor/readings/readings_rules.h"
 #include "monitor/readings/records.h"
 
@@ -45,13 +46,13 @@ void TMain::showReadings(const std::string& text) {
     const readings::ReadingsRecord record = readings::parseReadingsRecord(text);
     if (const std::string& temperature = record.temperature; !temperature.empty()) {
         if (const std::optional<int> degrees = common::parseDecimalWholeNumber(temperature)) {
-            const readings::TrayIconChoice icon =
-                readings::trayIconFor(*degrees, ImageList1.Count(), ImageList2.Count());
-            TrayIcon1.SetIcons(icon.list == readings::TrayIconList::BelowZero ? &ImageList2
-                                                                              : &ImageList1);
+            const artwork::TrayIconChoice icon =
+                artwork::trayIconFor(*degrees, ImageList1.Count(), ImageList2.Count());
+            TrayIcon1.SetIcons(icon.list == artwork::TrayIconList::BelowZero ? &ImageList2
+                                                                             : &ImageList1);
             TrayIcon1.SetIconIndex(icon.index);
             Label9.SetCaption(temperature + "°C");
-            Image.SetPicture(&ImageList4, readings::thermometerPicture(*degrees));
+            Image.SetPicture(&ImageList4, artwork::thermometerPicture(*degrees));
         } else {
             Label9.SetCaption("-");
         }
@@ -70,8 +71,8 @@ void TMain::showReadings(const std::string& text) {
     Predpoved.SetCaption(record.forecast);
     StatusBar.SetPanelText(2, record.status);
     stationLink = record.stationLink;
-    TrayIcon1.SetHint(readings::trayHint(SpeedButton1.Caption(), Label9.Caption(),
-                                         Label18.Caption(), Label13.Caption()));
+    TrayIcon1.SetHint(artwork::trayHint(SpeedButton1.Caption(), Label9.Caption(), Label18.Caption(),
+                                        Label13.Caption()));
     Label6.SetCaption("0");
     SpeedButton1.SetEnabled(true);
     lastReadingsAt = services_.clock.unixSeconds();

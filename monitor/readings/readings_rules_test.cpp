@@ -9,7 +9,6 @@
 namespace monitor::readings {
 namespace {
 
-constexpr int kLowest = std::numeric_limits<int>::min();
 constexpr int kHighest = std::numeric_limits<int>::max();
 
 TEST(MonitorReadingsRules, RequestAddressJoinsOnlyServerRelativePaths) {
@@ -28,27 +27,6 @@ TEST(MonitorReadingsRules, AnEmptySourcePathFormsNoAddress) {
     EXPECT_THROW(requestAddress("http://h/", ""), std::runtime_error);
 }
 
-TEST(MonitorReadingsRules, ThermometerPictureRisesEveryFiveDegrees) {
-    const std::tuple<int, int> cases[] = {
-        {25, 8},  {24, 7},  {20, 7},  {19, 6},  {15, 6},       {14, 5},      {10, 5},
-        {9, 4},   {5, 4},   {4, 3},   {0, 3},   {-1, 2},       {-5, 2},      {-6, 1},
-        {-10, 1}, {-11, 0}, {-30, 0}, {500, 8}, {kHighest, 8}, {kLowest, 0},
-    };
-    for (const auto& [temperature, picture] : cases)
-        EXPECT_EQ(thermometerPicture(temperature), picture) << temperature;
-}
-
-TEST(MonitorReadingsRules, TrayIconByTemperature) {
-    using enum TrayIconList;
-    const std::tuple<int, TrayIconChoice> cases[] = {
-        {0, {FromZero, 0}},     {1, {FromZero, 1}},         {41, {FromZero, 41}},
-        {42, {FromZero, -1}},   {kHighest, {FromZero, -1}}, {-1, {BelowZero, 1}},
-        {-31, {BelowZero, 31}}, {-32, {BelowZero, -1}},     {kLowest, {BelowZero, -1}},
-    };
-    for (const auto& [temperature, choice] : cases)
-        EXPECT_EQ(trayIconFor(temperature, 42, 32), choice) << temperature;
-}
-
 TEST(MonitorReadingsRules, WindWedgeIsCentredOnTheDirectionAsReceived) {
     const std::tuple<const char*, std::optional<WindWedge>> cases[] = {
         {"270", WindWedge{262, 278}}, {"0", WindWedge{-8, 8}},
@@ -61,12 +39,6 @@ TEST(MonitorReadingsRules, WindWedgeIsCentredOnTheDirectionAsReceived) {
     };
     for (const auto& [direction, wedge] : cases)
         EXPECT_EQ(windWedge(direction), wedge) << direction;
-}
-
-TEST(MonitorReadingsRules, TrayHintHasThreeLines) {
-    EXPECT_EQ(trayHint("Praha", "-12°C", "Jasno", "270° (5m/s)"),
-              "Zorbit Praha (-12°C)\nJasno\nVítr 270° (5m/s)");
-    EXPECT_EQ(trayHint("", "", "", ""), "Zorbit  ()\n\nVítr ");
 }
 
 }  // namespace

@@ -10,6 +10,13 @@
 namespace monitor::win32 {
 namespace {
 
+using artwork::Box;
+using artwork::kStaleColour;
+using artwork::Rgb;
+using artwork::temperatureColour;
+using artwork::trayIconDegrees;
+using artwork::trayIconText;
+
 using ui::win32::PixelBitmap;
 using ui::win32::Selection;
 using ui::win32::UniqueBitmap;

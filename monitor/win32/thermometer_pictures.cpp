@@ -6,6 +6,10 @@
 namespace monitor::win32 {
 namespace {
 
+using artwork::Box;
+using artwork::ThermometerLayout;
+using artwork::thermometerLayout;
+
 using ui::win32::UniqueBrush;
 using ui::win32::UniqueRegion;
 

@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
                     const bool minus = degrees < 0;
                     const int index = minus ? -degrees : degrees;
                     const ui::win32::UniqueIcon icon = monitor::win32::temperatureIcon(
-                        monitor::win32::trayIconText(minus, index),
-                        monitor::win32::trayIconDegrees(minus, index), size);
+                        monitor::artwork::trayIconText(minus, index),
+                        monitor::artwork::trayIconDegrees(minus, index), size);
                     if (!icon) {
                         std::fprintf(stderr, "no icon for %d at %d pixels\n", degrees, size);
                         return 1;
