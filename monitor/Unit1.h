@@ -344,6 +344,7 @@ private:
     // some seconds after a hover made the window opaque.
     void enterCompactMode();
     void leaveCompactMode();
+    void offerMinimalSize(bool offered);
     void applyTranslucency();
     void restoreTranslucency();
 

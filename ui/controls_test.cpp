@@ -141,6 +141,46 @@ TEST_F(Menus, AShortCutClicksItsItemWhileItIsEnabledShownOrNot) {
     EXPECT_EQ(clicked, (std::vector<std::string>{"update", "minimal", "update", "update"}));
 }
 
+// A key pressed on the form reaches the items of its pop-up menus too, by the same rules; the
+// main menu is asked first where both have the key.
+TEST_F(Menus, TheFormAsksItsMainMenuFirstThenItsPopUpMenus) {
+    TPopupMenu tray{&form};
+    TMenuItem trayUpdate{&form};
+    TMenuItem trayMinimal{&form};
+    TMenuItem trayQuit{&form};
+    tray.Items().Add(trayUpdate);
+    tray.Items().Add(trayMinimal);
+    tray.Items().Add(trayQuit);
+    trayUpdate.SetShortCut({keys::F5, {}});
+    trayMinimal.SetShortCut({'M', {.alt = true, .ctrl = true}});
+    trayQuit.SetShortCut({'Q', {.ctrl = true}});
+    trayMinimal.SetVisible(false);
+    trayUpdate.OnClick = [this](TObject*) { clicked.push_back("tray update"); };
+    trayMinimal.OnClick = [this](TObject*) { clicked.push_back("tray minimal"); };
+    trayQuit.OnClick = [this](TObject*) { clicked.push_back("tray quit"); };
+    form.SetMenu(&menu);
+
+    const struct {
+        TMenuItem* disabled;
+        TShortCut key;
+        bool handled;
+    } cases[] = {
+        {nullptr, {keys::F5, {}}, true},
+        {nullptr, {'Q', {.ctrl = true}}, true},
+        {&minimal, {'M', {.alt = true, .ctrl = true}}, true},
+        {&program, {keys::F5, {}}, true},
+        {&trayQuit, {'Q', {.ctrl = true}}, false},
+        {nullptr, {'Q', {.shift = true, .ctrl = true}}, false},
+    };
+    for (const auto& [disabled, key, handled] : cases) {
+        if (disabled) disabled->SetEnabled(false);
+        EXPECT_EQ(form.userShortCut(key), handled) << key.key;
+        if (disabled) disabled->SetEnabled(true);
+    }
+    EXPECT_EQ(clicked,
+              (std::vector<std::string>{"update", "tray quit", "tray minimal", "tray update"}));
+}
+
 // A peer factory walks what a form owns, in creation order.
 TEST_F(Controls, AFormListsWhatItOwnsWhileItExists) {
     TLabel first{&form};

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/menus.h"
+
 namespace ui {
 
 TForm::TForm(TApplication& application) : TControl(&application) {
@@ -50,6 +52,17 @@ TModalResult TForm::ShowModal() {
 }
 
 void TForm::platformPaint() { fire(OnPaint, this); }
+
+// The main menu has the first say, so a key that both menus give (the tray's copy of a command,
+// or another command) does what the menu bar shows beside it.
+bool TForm::userShortCut(TShortCut shortCut) {
+    if (menu_ && menu_->userShortCut(shortCut)) return true;
+    for (TComponent* component : Components())
+        if (auto* popup = dynamic_cast<TPopupMenu*>(component);
+            popup && popup->userShortCut(shortCut))
+            return true;
+    return false;
+}
 
 void TForm::userResize(int left, int top, int width, int height, int clientWidth,
                        int clientHeight) {

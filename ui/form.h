@@ -53,6 +53,10 @@ public:
     // From the platform: the window needs painting; the user moved or sized the window.
     void platformPaint();
     void userResize(int left, int top, int width, int height, int clientWidth, int clientHeight);
+    // The user pressed a key combination while the form had the keyboard: the item with that
+    // shortcut is clicked by its menu's rules, the main menu's before its pop-up menus', in
+    // the order they were made. False when no menu has it.
+    bool userShortCut(TShortCut shortCut);
 
 protected:
     int clientWidth() const override { return Width() - frameWidth_; }

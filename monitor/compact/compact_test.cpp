@@ -98,8 +98,9 @@ protected:
                 main.minimalSize(),
                 main.AlphaBlend()};
     }
-    void pressF7() { main.MainMenu1.userShortCut({ui::keys::F7, {}}); }
+    void pressF7() { main.userShortCut({ui::keys::F7, {}}); }
     void chooseMinimalSize() { main.Minimlnvelikost1.userClick(); }
+    void pressMinimalSizeKey() { main.userShortCut({'M', {.alt = true, .ctrl = true}}); }
     void hover(ui::TControl& control) { control.userMouseMove(20, 5); }
     void ticks(int count) { monitor.ticks(count); }
 
@@ -108,8 +109,10 @@ protected:
 };
 
 TEST_F(CompactWindow, EachSwitchGivesItsLayoutAndTheWindowStaysWhereItWas) {
-    enum Action { Compact, MinimalItem };
+    enum Action { Compact, MinimalItem, MinimalKey };
     const std::tuple<Action, Layout> steps[] = {
+        // The tray item's key, like the item, only while the window is compact.
+        {MinimalKey, kNormal},
         {Compact, kCompact},
         {MinimalItem, kMinimal},
         {MinimalItem, kCompact},
@@ -120,16 +123,28 @@ TEST_F(CompactWindow, EachSwitchGivesItsLayoutAndTheWindowStaysWhereItWas) {
         {Compact, kNormal},
         {Compact, kCompact},
         {Compact, kNormal},
+        {MinimalKey, kNormal},
+        {Compact, kCompact},
+        {MinimalKey, kMinimal},
+        {MinimalKey, kCompact},
+        {MinimalKey, kMinimal},
+        {Compact, kNormal},
     };
     ASSERT_EQ(layout(), kNormal);
     int step = 0;
     for (const auto& [action, expected] : steps) {
         SCOPED_TRACE(testing::Message() << "step " << ++step);
         // By its key also from the minimal size, whose menus are hidden but keep their keys.
-        if (action == Compact) {
-            pressF7();
-        } else {
-            chooseMinimalSize();
+        switch (action) {
+            case Compact:
+                pressF7();
+                break;
+            case MinimalItem:
+                chooseMinimalSize();
+                break;
+            case MinimalKey:
+                pressMinimalSizeKey();
+                break;
         }
         EXPECT_EQ(layout(), expected);
         EXPECT_EQ(main.Left(), kLeft);

@@ -32,7 +32,7 @@ void TMain::enterCompactMode() {
     GroupBox2.SetVisible(false);
     SetBounds(Left(), Top(), kCompactWidth, kCompactHeight);
     SetBorderStyle(ui::TFormBorderStyle::ToolWindow);
-    Minimlnvelikost1.SetVisible(true);
+    offerMinimalSize(true);
     TinyZorbit1.SetChecked(true);
     if (compactOnTop()) SetFormStyle(ui::TFormStyle::StayOnTop);
     SetAlphaBlend(true);
@@ -45,12 +45,18 @@ void TMain::leaveCompactMode() {
     if (minimalSize()) Minimlnvelikost1Click(this);
     SetFormStyle(ui::TFormStyle::Normal);
     SetBorderStyle(ui::TFormBorderStyle::Sizeable);
-    Minimlnvelikost1.SetVisible(false);
+    offerMinimalSize(false);
     SetAlphaBlend(false);
     Panel2.SetLeft(kReadingsPanelNormalLeft);
     GroupBox2.SetVisible(true);
     SetBounds(Left(), Top(), kNormalWidth, kNormalHeight);
     TinyZorbit1.SetChecked(false);
+}
+
+void TMain::offerMinimalSize(bool offered) {
+    Minimlnvelikost1.SetVisible(offered);
+    // A hidden item keeps its shortcut; the normal window has no minimal size to switch to.
+    Minimlnvelikost1.SetEnabled(offered);
 }
 
 void TMain::Minimlnvelikost1Click(ui::TObject*) {

@@ -62,9 +62,9 @@ void TMain::createMenus() {
     add(tray, Aktualizovat1, "Aktualizovat", ctrl('A'), "Aktualizuje zorbit");
     add(tray, stteplotu1, "Číst teplotu", ctrlAlt('C'));
     stteplotu1.SetVisible(false);
-    // Shown only while the window is compact.
+    // Offered only while the window is compact.
     add(tray, Minimlnvelikost1, "Minimální velikost", ctrlAlt('M'));
-    Minimlnvelikost1.SetVisible(false);
+    offerMinimalSize(false);
     add(tray, Obnovit1, "Obnovit", {}, "Zobrazí hlavní okno zorbitu");
     Obnovit1.SetDefault(true);
     add(tray, N2, "-");

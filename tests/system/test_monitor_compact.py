@@ -1,7 +1,7 @@
 """The compact window as the user switches it: F7 gives a small translucent tool window that
 stays on top, shows the readings panel over everything else and turns opaque for a while under
-the pointer; the tray menu shrinks it to the bare panel; F7 again brings the normal window
-back where it was."""
+the pointer; the tray menu, or its item's key Ctrl+Alt+M, shrinks it to the bare panel; F7
+again brings the normal window back where it was."""
 
 from __future__ import annotations
 
@@ -46,6 +46,13 @@ def choose_minimal_size(rig, icon: str) -> None:
     # "Aktualizovat", then "Minimální velikost", shown while the window is compact.
     rig.xdotool("key", "Down", "Down", "Return")
     rig.xdotool("mousemove", "--window", form_window(rig), "90", "40", "click", "1")
+
+
+def take_keyboard(rig, process, size: tuple[int, int]) -> None:
+    """Without a window manager a window without a frame gets the keyboard only from a click;
+    the status bar's first panel, the clock, does nothing when clicked."""
+    rig.xdotool("mousemove", "--window", form_window(rig, process), "10", str(size[1] - 5),
+                "click", "1")
 
 
 def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig, monitor,
@@ -96,11 +103,20 @@ def test_the_compact_window_shrinks_to_the_panel_and_comes_back_to_its_size(rig,
     assert switched_form(rig, COMPACT, has_caption), "no compact window the second time"
     choose_minimal_size(rig, icon)
     assert switched_form(rig, MINIMAL, lambda form: not has_caption(form)), "no minimal window"
-    # Without a window manager a window without a frame gets the keyboard from a click; the
-    # status bar's first panel, the clock, does nothing when clicked.
-    rig.xdotool("mousemove", "--window", form_window(rig, process), "10", str(MINIMAL[1] - 5),
-                "click", "1")
+    take_keyboard(rig, process, MINIMAL)
     rig.xdotool("key", "F7")
     normal = switched_form(rig, NORMAL, has_caption)
     assert normal is not None, "F7 did not leave the minimal size"
     assert normal["bounds"][:2] == compact["bounds"][:2]
+
+    # The tray item's key does what the item does while the window has the keyboard.
+    rig.xdotool("key", "F7")
+    assert switched_form(rig, COMPACT, has_caption), "no compact window the third time"
+    take_keyboard(rig, process, COMPACT)
+    rig.xdotool("key", "ctrl+alt+m")
+    minimal = switched_form(rig, MINIMAL, lambda form: not has_caption(form))
+    assert minimal is not None, "Ctrl+Alt+M did not shrink the window"
+    assert minimal["bounds"][1] == compact["bounds"][1] + 43
+    take_keyboard(rig, process, MINIMAL)
+    rig.xdotool("key", "ctrl+alt+m")
+    assert switched_form(rig, COMPACT, has_caption), "Ctrl+Alt+M did not undo the minimal size"

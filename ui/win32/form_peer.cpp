@@ -238,10 +238,10 @@ HWND FormPeer::formWindowOf(HWND window) {
 bool FormPeer::deliverShortCut(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
     const auto* peer = dynamic_cast<FormPeer*>(of(formWindowOf(message.hwnd)));
-    if (!peer || !peer->form_.Menu()) return false;
+    if (!peer) return false;
     const auto key = static_cast<TKey>(message.wParam);
     if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU) return false;
-    return peer->form_.Menu()->userShortCut(pressedShortCut(key));
+    return peer->form_.userShortCut(pressedShortCut(key));
 }
 
 }  // namespace ui::win32
