@@ -29,14 +29,24 @@ std::string_view nameAsStored(std::string_view text) { return cutAtZero(trim(tex
 // trims it. Such a name is also what a write puts in the file, so that it is found again.
 std::string_view nameAsRequested(std::string_view name) { return trim(cutAtZero(name)); }
 
+unsigned char foldCase(char c, IniDocument::Encoding encoding) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (encoding == IniDocument::Encoding::Cp1250) return cp1250ToLower(byte);
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + 0x20) : byte;
+}
+
 bool sameName(std::string_view a, std::string_view b, IniDocument::Encoding encoding) {
-    const auto fold = [encoding](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (encoding == IniDocument::Encoding::Cp1250) return cp1250ToLower(byte);
-        return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + 0x20) : byte;
-    };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&fold](char x, char y) { return fold(x) == fold(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [encoding](char x, char y) {
+        return foldCase(x, encoding) == foldCase(y, encoding);
+    });
+}
+
+// Two names are the same name exactly when their folded forms are equal.
+std::string foldedName(std::string_view name, IniDocument::Encoding encoding) {
+    std::string folded(name.size(), '\0');
+    std::transform(name.begin(), name.end(), folded.begin(),
+                   [encoding](char c) { return static_cast<char>(foldCase(c, encoding)); });
+    return folded;
 }
 
 // The name of a section header line: the text between the leading "[" and the last "]".
@@ -75,6 +85,11 @@ std::string_view withinMaxLength(std::string_view value, IniDocument::Encoding e
     if (encoding == IniDocument::Encoding::Cp1250)
         return value.substr(0, IniDocument::kMaxValueLength);
     return value.substr(0, utf8PrefixLength(value, IniDocument::kMaxValueLength));
+}
+
+// A key's value as a read returns it.
+std::string valueAsRead(std::string_view value, IniDocument::Encoding encoding) {
+    return std::string(withinMaxLength(withoutSurroundingQuotes(cutAtZero(value)), encoding));
 }
 
 std::string withoutLineBreaks(std::string_view text) {
@@ -137,7 +152,27 @@ std::optional<std::string> IniDocument::find(std::string_view section, std::stri
     if (!index) return std::nullopt;
     const auto value = keyLine(lines_[*index].text)->value;
     if (!value) return std::nullopt;
-    return std::string(withinMaxLength(withoutSurroundingQuotes(cutAtZero(*value)), encoding_));
+    return valueAsRead(*value, encoding_);
+}
+
+IniDocument::Section IniDocument::section(std::string_view name) const {
+    Section section(encoding_);
+    const auto location = findSection(name);
+    if (!location) return section;
+    for (std::size_t i = location->sectionHeader + 1; i < location->end; ++i) {
+        const auto parsed = keyLine(lines_[i].text);
+        if (!parsed) continue;
+        std::optional<std::string> value;
+        if (parsed->value) value = valueAsRead(*parsed->value, encoding_);
+        section.values_.try_emplace(foldedName(parsed->name, encoding_), std::move(value));
+    }
+    return section;
+}
+
+std::optional<std::string> IniDocument::Section::find(std::string_view key) const {
+    const auto found = values_.find(foldedName(nameAsRequested(key), encoding_));
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
 }
 
 void IniDocument::insertLine(std::size_t index, std::string text) {

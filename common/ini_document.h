@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace common {
@@ -26,6 +27,26 @@ public:
     // The value of the first matching key in the first matching section, with blanks and one
     // pair of surrounding quotes removed; nothing when the section, the key or its "=" is missing.
     std::optional<std::string> find(std::string_view section, std::string_view key) const;
+
+    // The keys of one section, looked up at once rather than by searching the lines: for
+    // reading many keys of a large file.
+    class Section {
+    public:
+        // What IniDocument::find gives for this key of the section.
+        std::optional<std::string> find(std::string_view key) const;
+        Encoding encoding() const { return encoding_; }
+
+    private:
+        friend class IniDocument;
+        explicit Section(Encoding encoding) : encoding_(encoding) {}
+
+        Encoding encoding_;
+        // By the name folded to one letter case; a key line without "=" has no value, and
+        // still hides the lines of the same name below it.
+        std::unordered_map<std::string, std::optional<std::string>> values_;
+    };
+    // A missing section has no keys.
+    Section section(std::string_view name) const;
 
     // Updates the key in place, or appends it at the end of its section, or appends the
     // section at the end of the file. Line breaks in the name or value are written as blanks,

@@ -19,7 +19,9 @@ class IniDocumentRead : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniDocumentRead, FindsWhatTheSystemReaderFinds) {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(IniDocument::parse(c.file).find(c.section, c.key), c.expected);
+    const IniDocument document = IniDocument::parse(c.file);
+    EXPECT_EQ(document.find(c.section, c.key), c.expected);
+    EXPECT_EQ(document.section(c.section).find(c.key), c.expected) << "read as a section";
 }
 
 const std::string kLongValue(3000, 'x');

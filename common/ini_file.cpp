@@ -39,6 +39,16 @@ bool IniValues::readBool(std::string_view section, std::string_view key, bool fa
     return readInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+IniSectionValues IniValues::section(std::string_view section) const {
+    return IniSectionValues(document_.section(toFileEncoding(section, document_.encoding())));
+}
+
+std::string IniSectionValues::readString(std::string_view key, std::string_view fallback) const {
+    const auto encoding = section_.encoding();
+    const auto value = section_.find(toFileEncoding(key, encoding));
+    return value ? fromFileEncoding(*value, encoding) : std::string(fallback);
+}
+
 IniChanges& IniChanges::setString(std::string_view section, std::string_view key,
                                   std::string_view value) {
     entries_.push_back({std::string(section), std::string(key), std::string(value)});

@@ -21,6 +21,19 @@ public:
         : std::runtime_error("Unable to write to " + path) {}
 };
 
+// The keys of one section as one read found them, each found at once: for reading many
+// keys of a large file.
+class IniSectionValues {
+public:
+    explicit IniSectionValues(IniDocument::Section section) : section_(std::move(section)) {}
+
+    // A missing key gives the fallback.
+    std::string readString(std::string_view key, std::string_view fallback) const;
+
+private:
+    IniDocument::Section section_;
+};
+
 // The keys of a file as one read found them, so that several keys read together come from
 // one version of the file.
 class IniValues {
@@ -34,6 +47,7 @@ public:
     int readInteger(std::string_view section, std::string_view key, int fallback) const;
     // Read as an integer; anything but zero is true.
     bool readBool(std::string_view section, std::string_view key, bool fallback) const;
+    IniSectionValues section(std::string_view section) const;
 
 private:
     std::optional<std::string> find(std::string_view section, std::string_view key) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace ui {
@@ -28,13 +29,22 @@ void TComboBox::SetSorted(bool sorted) {
     select(indexOf(text_), text_, ChangeOrigin::Code);
 }
 
-void TComboBox::AddItem(std::string item) {
-    const auto place =
-        sorted_ ? std::upper_bound(items_.begin(), items_.end(), item, beforeIgnoringCase)
-                : items_.end();
-    items_.insert(place, std::move(item));
+void TComboBox::AddItem(std::string item) { AddItems({std::move(item)}); }
+
+void TComboBox::AddItems(std::vector<std::string> items) {
+    if (items.empty()) return;
+    const auto firstAdded = static_cast<std::ptrdiff_t>(items_.size());
+    items_.insert(items_.end(), std::make_move_iterator(items.begin()),
+                  std::make_move_iterator(items.end()));
+    if (sorted_) {
+        // Both steps are stable: an added item comes after the equal ones already listed
+        // and after those added before it, as it would added alone.
+        const auto added = items_.begin() + firstAdded;
+        std::stable_sort(added, items_.end(), beforeIgnoringCase);
+        std::inplace_merge(items_.begin(), added, items_.end(), beforeIgnoringCase);
+    }
     changed(Property::Items);
-    // An item sorted in before the selected one moves the selection.
+    // Items sorted in before the selected one move the selection.
     if (sorted_) select(indexOf(text_), text_, ChangeOrigin::Code);
 }
 

@@ -22,6 +22,8 @@ public:
     bool Sorted() const { return sorted_; }
     void SetSorted(bool sorted);
     void AddItem(std::string item);
+    // As adding the items one by one, in one change of the list on the screen.
+    void AddItems(std::vector<std::string> items);
     // Also clears the selection; an editable box keeps its text.
     void ClearItems();
 

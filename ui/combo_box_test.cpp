@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/headless/headless_backend.h"
+#include "ui/headless/recording_peer.h"
 
 namespace ui {
 namespace {
@@ -38,6 +41,46 @@ TEST_F(ComboBox, ASortedBoxOrdersItemsIgnoringCaseAndKeepsTheSelectionOnItsText)
 TEST_F(ComboBox, AnUnsortedBoxKeepsTheOrderItemsCameIn) {
     for (const char* item : {"b", "C", "a"}) box.AddItem(item);
     EXPECT_EQ(box.Items(), (std::vector<std::string>{"b", "C", "a"}));
+}
+
+TEST_F(ComboBox, ItemsAddedAtOnceKeepTheOrderAndSelectionInOneChangeAndFireNothing) {
+    const std::vector<std::string> sorted{"alpha", "ALPHA", "Alpha", "beta",
+                                          "Beta",  "Delta", "Gamma", "gamma"};
+    const struct {
+        TComboBoxStyle style;
+        bool sorted;
+        const char* selected;
+        std::vector<std::string> items;
+        int index;
+    } cases[] = {
+        {TComboBoxStyle::DropDown, true, "Gamma", sorted, 6},
+        {TComboBoxStyle::DropDownList, true, "beta", sorted, 3},
+        {TComboBoxStyle::DropDownList,
+         false,
+         "Gamma",
+         {"beta", "Gamma", "alpha", "Delta", "ALPHA", "gamma", "Beta", "Alpha"},
+         1},
+    };
+    for (const auto& c : cases) {
+        TComboBox list{&form};
+        list.SetStyle(c.style);
+        list.SetSorted(c.sorted);
+        for (const char* item : {"beta", "Gamma"}) list.AddItem(item);
+        list.SetText(c.selected);
+        int changes = 0;
+        list.OnChange = [&](TObject*) { ++changes; };
+        auto peer = std::make_unique<headless::RecordingPeer>();
+        const headless::RecordingPeer& seen = *peer;
+        list.setPeer(std::move(peer));
+
+        list.AddItems({"alpha", "Delta", "ALPHA", "gamma", "Beta", "Alpha"});
+
+        EXPECT_EQ(list.Items(), c.items) << c.selected;
+        EXPECT_EQ(list.ItemIndex(), c.index) << c.selected;
+        EXPECT_EQ(list.Text(), c.selected);
+        EXPECT_EQ(std::count(seen.changes.begin(), seen.changes.end(), Property::Items), 1);
+        EXPECT_EQ(changes, 0);
+    }
 }
 
 TEST_F(ComboBox, ReleasedKeysReachTheHandlerOnlyWhileTheBoxIsEnabled) {

@@ -36,6 +36,7 @@ std::string MemoryFileSystem::key(const std::string& path) {
 }
 
 std::optional<std::string> MemoryFileSystem::readFile(const std::string& path) {
+    ++reads_[key(path)];
     const auto found = files_.find(key(path));
     if (found == files_.end()) return std::nullopt;
     if (unreadable_.contains(key(path))) throw common::FileReadError(path);

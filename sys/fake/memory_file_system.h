@@ -44,6 +44,12 @@ public:
     void stopChangesAfter(int changes) { changesLeft_ = changes; }
     void allowChanges() { changesLeft_.reset(); }
 
+    // How often the file has been read, for tests that a reader does not read it per key.
+    int reads(const std::string& path) const {
+        const auto found = reads_.find(key(path));
+        return found == reads_.end() ? 0 : found->second;
+    }
+
     std::string workingDirectory = "C:\\Zorbit2";
     std::string executable = "C:\\Zorbit2\\gorlan.exe";
     // The moment, in seconds since 1970, that every write stamps on its file; a move keeps
@@ -63,6 +69,7 @@ private:
     bool mayChange();
 
     std::map<std::string, File> files_;
+    std::map<std::string, int> reads_;
     std::set<std::string> locked_;
     std::set<std::string> unreadable_;
     std::optional<int> changesLeft_;

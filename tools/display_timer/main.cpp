@@ -2,6 +2,10 @@
 // long it takes until the reading it asked for is on the screen, once per run, and prints the
 // milliseconds of each run on a line of its own.
 //
+// display_timer.exe --start <monitor> <button caption> <patience seconds>: starts the monitor
+// in its own folder and prints the milliseconds until its first reading is on the screen: the
+// update button then carries the station's name as its caption.
+//
 // The update button is disabled while a request runs and enabled again by the handler that
 // shows the delivered reading, so its enabled state marks both ends; it can be read from
 // another process without sending the monitor a message.
@@ -10,6 +14,9 @@
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <string_view>
+
+#include "common/unique_handle.h"
 
 namespace {
 
@@ -17,6 +24,13 @@ constexpr DWORD kPatienceMs = 30'000;
 // Between runs: the downloader of the last run ends, and a start right after another
 // process's end is slower under Wine than one a moment later.
 constexpr DWORD kSettleMs = 300;
+constexpr DWORD kStartUpPollMs = 10;
+
+struct ThreadOrProcessTraits {
+    static HANDLE invalid() { return nullptr; }
+    static void close(HANDLE handle) { CloseHandle(handle); }
+};
+using ThreadOrProcess = common::UniqueHandle<HANDLE, ThreadOrProcessTraits>;
 
 struct Search {
     const wchar_t* caption;
@@ -28,8 +42,9 @@ BOOL CALLBACK findButton(HWND window, LPARAM context) {
     wchar_t name[32] = {};
     wchar_t text[256] = {};
     GetClassNameW(window, name, 32);
-    // SendMessage to another process's button answers at once; the monitor is idle here.
-    SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+    // Another process's window text is read without a message, so a monitor still busy
+    // starting up answers at once and is not held up.
+    GetWindowTextW(window, text, 256);
     if (_wcsicmp(name, L"Button") == 0 && std::wcscmp(text, search.caption) == 0) {
         search.found = window;
         return FALSE;
@@ -64,18 +79,54 @@ bool waitUntil(HWND button, ButtonState state, const LARGE_INTEGER& start) {
     return true;
 }
 
+HWND updateButton(const wchar_t* caption) {
+    const HWND form = monitorForm();
+    Search search{caption};
+    if (form) EnumChildWindows(form, findButton, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+int timeStartUp(const std::wstring& monitor, const wchar_t* caption, double patienceMs) {
+    std::wstring commandLine = L"\"" + monitor + L"\"";
+    const std::wstring folder = monitor.substr(0, monitor.find_last_of(L'\\'));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    LARGE_INTEGER start;
+    QueryPerformanceCounter(&start);
+    if (!CreateProcessW(monitor.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &process)) {
+        std::fputs("the monitor did not start\n", stderr);
+        return 2;
+    }
+    const ThreadOrProcess thread(process.hThread), started(process.hProcess);
+    while (!updateButton(caption)) {
+        if (millisecondsSince(start) > patienceMs) {
+            std::fputs("no reading within the patience\n", stderr);
+            return 3;
+        }
+        // Looking over the form takes the system's time too, which the monitor needs.
+        Sleep(kStartUpPollMs);
+    }
+    std::printf("%.1f\n", millisecondsSince(start));
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc == 5 && std::wstring_view(argv[1]) == L"--start")
+        return timeStartUp(argv[2], argv[3], 1000.0 * _wtof(argv[4]));
     if (argc != 3) {
-        std::fputs("usage: display_timer <button caption> <runs>\n", stderr);
+        std::fputs(
+            "usage: display_timer <button caption> <runs>\n"
+            "       display_timer --start <monitor> <button caption> <patience seconds>\n",
+            stderr);
         return 1;
     }
     const int runs = _wtoi(argv[2]);
-    const HWND form = monitorForm();
-    Search search{argv[1]};
-    if (form) EnumChildWindows(form, findButton, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) {
+    const HWND button = updateButton(argv[1]);
+    if (!button) {
         std::fputs("no monitor window with that update button\n", stderr);
         return 2;
     }
@@ -83,12 +134,12 @@ int wmain(int argc, wchar_t** argv) {
         Sleep(kSettleMs);
         LARGE_INTEGER settled;
         QueryPerformanceCounter(&settled);
-        if (!waitUntil(search.found, ButtonState::Enabled, settled)) return 3;
+        if (!waitUntil(button, ButtonState::Enabled, settled)) return 3;
         LARGE_INTEGER start;
         QueryPerformanceCounter(&start);
-        PostMessageW(search.found, BM_CLICK, 0, 0);
-        if (!waitUntil(search.found, ButtonState::Disabled, start) ||
-            !waitUntil(search.found, ButtonState::Enabled, start)) {
+        PostMessageW(button, BM_CLICK, 0, 0);
+        if (!waitUntil(button, ButtonState::Disabled, start) ||
+            !waitUntil(button, ButtonState::Enabled, start)) {
             std::fputs("the reading did not arrive\n", stderr);
             return 3;
         }

@@ -2,7 +2,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/win32/wide_text.h"
 #include "ui/win32/dpi.h"
@@ -31,6 +34,7 @@ ComboBoxPeer::~ComboBoxPeer() { unwatchEditKeys(); }
 
 void ComboBoxPeer::create() {
     unwatchEditKeys();
+    shown_.clear();
     const DWORD kind =
         box_.Style() == TComboBoxStyle::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
     createCommonControl(L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | kind);
@@ -90,12 +94,27 @@ void ComboBoxPeer::apply(Property property) {
     }
 }
 
+// A list filled item by item only grows at its end, and the window then only gets the new
+// items; any other change shows the whole list anew.
 void ComboBoxPeer::showItems() {
-    SendMessageW(handle(), CB_RESETCONTENT, 0, 0);
-    for (const std::string& item : box_.Items()) {
-        const std::wstring text = common::win32::wideFromUtf8(item);
+    const std::vector<std::string>& items = box_.Items();
+    const bool grownAtEnd =
+        shown_.size() <= items.size() && std::equal(shown_.begin(), shown_.end(), items.begin());
+    if (!grownAtEnd) {
+        SendMessageW(handle(), CB_RESETCONTENT, 0, 0);
+        shown_.clear();
+    }
+    const auto added = items.begin() + static_cast<std::ptrdiff_t>(shown_.size());
+    std::size_t characters = 0;
+    for (auto item = added; item != items.end(); ++item) characters += item->size() + 1;
+    // Room for all of them at once rather than growing the list's storage item by item.
+    SendMessageW(handle(), CB_INITSTORAGE, static_cast<WPARAM>(items.end() - added),
+                 static_cast<LPARAM>(characters * sizeof(wchar_t)));
+    for (auto item = added; item != items.end(); ++item) {
+        const std::wstring text = common::win32::wideFromUtf8(*item);
         SendMessageW(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
+    shown_.insert(shown_.end(), added, items.end());
     showSelection();
 }
 

@@ -3,6 +3,9 @@
 // the box's own edit window, which is subclassed to report them.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/combo_box.h"
 #include "ui/win32/control_peer.h"
 
@@ -26,7 +29,8 @@ private:
                                           UINT_PTR id, DWORD_PTR self);
 
     TComboBox& box_;
-    HWND watchedEdit_ = nullptr;  // owned by the box's window
+    std::vector<std::string> shown_;  // the items the window lists, in its order
+    HWND watchedEdit_ = nullptr;      // owned by the box's window
 };
 
 }  // namespace ui::win32
