@@ -38,7 +38,8 @@ void TMain::replaceProgram() {
     // is always the program that ran before the latest update and a second update can happen.
     bool movedAside = false;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
-        if (!movedAside) movedAside = files.replace(path, oldName);
+        if (!movedAside)
+            movedAside = files.replace(path, oldName, sys::FileSystem::WhenInUse::FailAtOnce);
         const bool placed = files.rename(newName, path);
         services_.clock.sleep(kAttemptPauseMs);
         if (placed) {

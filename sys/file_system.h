@@ -23,8 +23,11 @@ public:
     // Fails when a file of the new name exists or the file is in use, like the system's move.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     // Moves the file over an existing one in one step, so that the target's name always
-    // holds one whole file, the former or the moved one. Fails when either is in use.
-    virtual bool replace(const std::string& from, const std::string& to) = 0;
+    // holds one whole file, the former or the moved one. Fails when either is in use: at
+    // once, or after waiting a moment for it to be let go. A caller that tries again on its
+    // own schedule does not wait, so that the tries keep their pace and the window responds.
+    enum class WhenInUse { WaitAMoment, FailAtOnce };
+    virtual bool replace(const std::string& from, const std::string& to, WhenInUse whenInUse) = 0;
     virtual bool remove(const std::string& path) = 0;
     virtual std::optional<long long> fileSize(const std::string& path) = 0;
     // The entries of a folder whose names match the pattern's last part, which may hold the

@@ -20,11 +20,11 @@ RestoreOutcome swapWithBackup(sys::FileSystem& files, const std::string& current
     const std::string parked = current + ".swap";
     const auto former = files.readFile(current);
     if (former && !files.writeFile(parked, *former)) return RestoreOutcome::NotReplaced;
-    if (!files.replace(backup, current)) {
+    if (!files.replace(backup, current, sys::FileSystem::WhenInUse::WaitAMoment)) {
         if (former) files.remove(parked);
         return RestoreOutcome::NotReplaced;
     }
-    if (former) files.replace(parked, backup);
+    if (former) files.replace(parked, backup, sys::FileSystem::WhenInUse::WaitAMoment);
     return RestoreOutcome::Restored;
 }
 

@@ -102,7 +102,8 @@ void TMain::replaceDownloader() {
     // One step, so that the name always holds a whole downloader: the former one until the
     // new one is in place. The downloader that fetched the file may still run from the old
     // one, and a virus scanner may hold the new one for a moment.
-    if (!services_.files.replace(downloaded, defaultDownloaderPath())) {
+    if (!services_.files.replace(downloaded, defaultDownloaderPath(),
+                                 sys::FileSystem::WhenInUse::FailAtOnce)) {
         // Tried again on the next ticks, so the window stays responsive meanwhile.
         if (swapTicks < kSwapTicksLimit) return;
         discardDownload(
@@ -116,9 +117,11 @@ void TMain::replaceDownloader() {
 
 void TMain::discardDownload(const std::string& reason) {
     const std::string watched = watchedDownloadPath();
-    services_.files.remove(watched);
+    // Another program may still hold the file (a virus scanner): the next update overwrites it.
+    const bool removed = services_.files.remove(watched) || !services_.files.exists(watched);
     services_.files.remove(watched + sys::kManifestSuffix);
-    endSelfUpdate(reason + "\nNová verze nebyla nainstalována, stažený soubor byl smazán.");
+    endSelfUpdate(reason + "\nNová verze nebyla nainstalována, stažený soubor " +
+                  (removed ? "byl smazán." : "nyní nelze smazat."));
 }
 
 void TMain::stopWatchingUpdate() { selfUpdate.reset(); }

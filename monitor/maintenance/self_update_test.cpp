@@ -137,18 +137,25 @@ TEST(SelfUpdate, ANewDownloaderReplacesTheOldOneOnceBothLetGo) {
 }
 
 TEST(SelfUpdate, AnOldDownloaderIsKeptWhenTheSwapNeverSucceeds) {
-    for (const char* held : {kDownloaderPath, kNewDownloader}) {
-        SCOPED_TRACE(held);
+    const struct {
+        const char* held;
+        const char* discarded;  // what became of the downloaded file
+    } cases[] = {
+        {kDownloaderPath, kDiscarded},
+        // Still held by a virus scanner, it cannot be deleted either, and the box says so.
+        {kNewDownloader, "\nNová verze nebyla nainstalována, stažený soubor nyní nelze smazat."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.held);
         Watch w;
         w.acceptDownloader("1.2.0.0");
         w.arrive(kNewDownloader, kProgram, signedAs("gorlan.exe", "1.2.0.0"));
-        w.monitor.files.lock(held);
+        w.monitor.files.lock(test.held);
         w.answer({TModalResult::OK});
         w.ticks(60);
-        w.monitor.files.unlock(held);
         EXPECT_EQ(w.dialogTexts().back(),
                   "Původní downloader gorlan.exe nelze nahradit novým, zůstává v původní verzi." +
-                      std::string(kDiscarded));
+                      std::string(test.discarded));
         EXPECT_EQ(w.monitor.files.readFile(kDownloaderPath), kOldDownloaderBytes);
         EXPECT_FALSE(w.main.ProgressBar1.Visible());
         EXPECT_EQ(w.watchedKind(), std::nullopt);

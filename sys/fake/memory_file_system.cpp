@@ -60,10 +60,10 @@ bool MemoryFileSystem::writeFile(const std::string& path, const std::string& byt
 }
 
 bool MemoryFileSystem::rename(const std::string& from, const std::string& to) {
-    return !exists(to) && replace(from, to);
+    return !exists(to) && replace(from, to, WhenInUse::FailAtOnce);
 }
 
-bool MemoryFileSystem::replace(const std::string& from, const std::string& to) {
+bool MemoryFileSystem::replace(const std::string& from, const std::string& to, WhenInUse) {
     if (!exists(from) || isLocked(from) || isLocked(to) || !mayChange()) return false;
     File moved = std::move(files_.at(key(from)));
     files_.erase(key(from));

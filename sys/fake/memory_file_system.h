@@ -18,7 +18,8 @@ public:
     bool writeFile(const std::string& path, const std::string& bytes) override;
     bool exists(const std::string& path) override { return files_.contains(key(path)); }
     bool rename(const std::string& from, const std::string& to) override;
-    bool replace(const std::string& from, const std::string& to) override;
+    // Time does not pass here: a file in use stays in use whether or not the move waits.
+    bool replace(const std::string& from, const std::string& to, WhenInUse) override;
     bool remove(const std::string& path) override;
     std::optional<long long> fileSize(const std::string& path) override;
     std::vector<ListedFile> listFiles(const std::string& pattern) override;

@@ -93,17 +93,17 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     throw common::FileReadError(path);
 }
 
-bool moveReplacing(const std::wstring& from, const std::wstring& to) {
+bool moveReplacing(const std::wstring& from, const std::wstring& to, bool waitWhileInUse) {
+    const auto move = [&] {
+        return MoveFileExW(from.c_str(), to.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    };
+    if (!waitWhileInUse) return move();
     // A target held without delete sharing refuses the move with "access denied", as does a
     // read-only one; only the first ends by itself.
-    return retryWhileInUse(
-        [&] {
-            return MoveFileExW(from.c_str(), to.c_str(),
-                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-        },
-        [&](DWORD error) {
-            return isInUse(error) || (error == ERROR_ACCESS_DENIED && !isReadOnly(to));
-        });
+    return retryWhileInUse(move, [&](DWORD error) {
+        return isInUse(error) || (error == ERROR_ACCESS_DENIED && !isReadOnly(to));
+    });
 }
 
 bool replaceWholeFile(const std::string& path, std::string_view bytes) {

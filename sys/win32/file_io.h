@@ -21,8 +21,9 @@ std::optional<std::string> readWholeFile(const std::string& path);
 bool replaceWholeFile(const std::string& path, std::string_view bytes);
 
 // Moves `from` over `to` in one step that reaches the disk before it returns, waiting a
-// short while for a file another process holds. Leaves the reason in GetLastError.
-bool moveReplacing(const std::wstring& from, const std::wstring& to);
+// short while for a file another process holds unless told not to. Leaves the reason in
+// GetLastError.
+bool moveReplacing(const std::wstring& from, const std::wstring& to, bool waitWhileInUse = true);
 
 // Creates the file, or empties an existing one, for writing.
 FileHandle createFileForWriting(const std::wstring& path);

@@ -36,8 +36,8 @@ bool Win32FileSystem::rename(const std::string& from, const std::string& to) {
     return MoveFileW(wide(from).c_str(), wide(to).c_str()) != FALSE;
 }
 
-bool Win32FileSystem::replace(const std::string& from, const std::string& to) {
-    return moveReplacing(wide(from), wide(to));
+bool Win32FileSystem::replace(const std::string& from, const std::string& to, WhenInUse whenInUse) {
+    return moveReplacing(wide(from), wide(to), whenInUse == WhenInUse::WaitAMoment);
 }
 
 bool Win32FileSystem::remove(const std::string& path) {

@@ -10,7 +10,7 @@ public:
     // A directory is not a file: it does not exist for this test.
     bool exists(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
-    bool replace(const std::string& from, const std::string& to) override;
+    bool replace(const std::string& from, const std::string& to, WhenInUse whenInUse) override;
     bool remove(const std::string& path) override;
     std::optional<std::string> readFile(const std::string& path) override;
     bool writeFile(const std::string& path, const std::string& bytes) override;

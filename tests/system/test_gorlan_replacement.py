@@ -43,17 +43,21 @@ def program_files(install_dir):
     return (install_dir / "zorbit2.exe", install_dir / "zorbit2.new", install_dir / "zorbit2.old")
 
 
-@pytest.mark.parametrize("path,program_present", [
-    ("\\zorbit2.exe", True),
-    ("absolute", True),
-    ("\\zorbit2.exe", False),
-], ids=["usual", "absolute path", "no program yet"])
+@pytest.mark.parametrize("path,program_present,earlier_backup", [
+    ("\\zorbit2.exe", True, False),
+    ("absolute", True, False),
+    ("\\zorbit2.exe", False, False),
+    ("\\zorbit2.exe", True, True),
+], ids=["usual", "absolute path", "no program yet", "after an earlier update"])
 def test_new_program_takes_the_name_and_starts(gorlan, install_dir, tmp_path, update, path,
-                                               program_present):
+                                               program_present, earlier_backup):
     old, new = update
     program, new_file, backup = program_files(install_dir)
     if not program_present:
         program.unlink()
+    if earlier_backup:
+        # What the update before this one left: it gives way to the program now replaced.
+        backup.write_bytes(b"predchozi")
     cwd = install_dir
     if path == "absolute":
         # A path that names its folder is not put behind the current directory.
@@ -67,14 +71,14 @@ def test_new_program_takes_the_name_and_starts(gorlan, install_dir, tmp_path, up
     assert started_stub_receiver(gorlan.rig) is not None, "the new program was not started"
 
 
-@pytest.mark.parametrize("obstacle", ["older backup", "program held", "new file held"])
+# A backup held open is no obstacle here: Wine lets a file be replaced while another process
+# holds it open.
+@pytest.mark.parametrize("obstacle", ["program held", "new file held"])
 def test_locked_files_end_in_an_error_record(gorlan, install_dir, update, held_files,
                                              monitor_settings, obstacle):
     old, new = update
     program, new_file, backup = program_files(install_dir)
-    if obstacle == "older backup":
-        backup.write_bytes(b"predchozi")
-    elif obstacle == "program held":
+    if obstacle == "program held":
         held_files(program)
     else:
         # Readable for the signature check, but it cannot take the program's name.
@@ -85,10 +89,7 @@ def test_locked_files_end_in_an_error_record(gorlan, install_dir, update, held_f
     assert box is not None, "no box says why"
     assert box["icon"] == "stop" and box["text"].endswith("\n" + RESTARTED), box["text"]
     assert program.read_bytes() == old and new_file.read_bytes() == new
-    if obstacle == "older backup":
-        assert backup.read_bytes() == b"predchozi"
-    else:
-        assert not backup.exists()
+    assert not backup.exists()
     record = read_ini(install_dir / "gorlan.err")["Main"]
     assert list(record) == ["ErrorNo", "Parametry", "ErrorDesc", "ErrorDT"]
     assert record["ErrorNo"] == "0001" and record["Parametry"] == "aktpl \\zorbit2.exe"

@@ -68,9 +68,13 @@ def test_the_source_data_are_refreshed_from_the_server_and_restored(rig, monitor
              "click", "1")
     answer(rig, "Ano", "Přejete si obnovit tpl.ini?")
     answer(rig, "Ano", "Přejete si obnovit pwc.ini?")
+    told = message_box(rig, "Informace", press="OK", wait=10)
+    assert told and told["text"].replace("\r\n", "\n") == (
+        "Následující soubory byly obnoveny ze zálohy:\ntpl.ini\npwc.ini\n"
+        "Použijí se po příštím spuštění programu.")
 
     for name, stem in (("tpl.ini", "tpl"), ("pwc.ini", "pwc")):
-        assert rig.wait_until(lambda: (data / name).read_bytes() == former[name], timeout=10), name
+        assert (data / name).read_bytes() == former[name], name
         assert (data / f"{stem}.old").read_bytes() == served[name], name
     # The restored lists come with the next start.
     rig.stop(process)

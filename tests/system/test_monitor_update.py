@@ -177,9 +177,11 @@ def test_the_downloader_offered_at_start_up_is_swapped_in(rig, monitor, install_
         timeout=20, interval=0.5), "the new downloader did not run"
 
 
+# Wine lets a file be replaced while another process holds it open, so an old downloader
+# held for good is no obstacle here, and one let go may be replaced before it is.
 @pytest.mark.parametrize("held_name, held_seconds", [
-    ("gorlan.exe", 12), ("gorlan.exe", None), ("gorlan.new", 6)],
-    ids=["old let go", "old held", "new held by a scanner"])
+    ("gorlan.exe", 12), ("gorlan.new", 6), ("gorlan.new", None)],
+    ids=["old let go", "new held by a scanner", "new held for good"])
 def test_a_downloader_held_open_is_swapped_once_let_go(rig, monitor, install_dir, release_server,
                                                       held_files, held_name, held_seconds):
     installed = install_dir / "gorlan.exe"
@@ -189,10 +191,11 @@ def test_a_downloader_held_open_is_swapped_once_let_go(rig, monitor, install_dir
         install_dir / held_name, seconds=held_seconds, share_read=True,
         when_it_appears=held_name == "gorlan.new"))
 
+    # Received in full; the old one stays in place until the new one takes its name.
+    assert rig.wait_until(lambda: (install_dir / "gorlan.new").exists()
+                          or installed.read_bytes() != PROGRAMS["gorlan.exe"].read_bytes(),
+                          timeout=20)
     if held_seconds:
-        # Received in full, and waiting while a file is held: the old one stays in place
-        # until the new one takes its name.
-        assert rig.wait_until(lambda: (install_dir / "gorlan.new").exists(), timeout=20)
         new = NEXT_RELEASE["gorlan.exe"].read_bytes()
 
         def swapped() -> bool:
@@ -200,11 +203,11 @@ def test_a_downloader_held_open_is_swapped_once_let_go(rig, monitor, install_dir
             return installed.read_bytes() == new
         assert rig.wait_until(swapped, timeout=40, interval=0.05), "gorlan.exe was not replaced"
         assert message_box(rig, "Varování", wait=1) is None
+        assert not left_beside(install_dir, "gorlan.exe")
     else:
         kept = message_box(rig, "Varování", press="OK", wait=60)
         assert kept and kept["text"].replace("\r\n", "\n") == (
             "Původní downloader gorlan.exe nelze nahradit novým, zůstává v původní verzi.\n"
-            "Nová verze nebyla nainstalována, stažený soubor byl smazán.")
+            "Nová verze nebyla nainstalována, stažený soubor nyní nelze smazat.")
         assert installed.read_bytes() == PROGRAMS["gorlan.exe"].read_bytes()
     assert not progress_bar(shown_form(rig))["visible"]
-    assert not left_beside(install_dir, "gorlan.exe")
