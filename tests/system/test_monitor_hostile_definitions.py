@@ -10,6 +10,7 @@ from __future__ import annotations
 
 from folder_state import names_in
 from monitor_window import control, point_at, readings_shown, shown_form, status_panels, texts
+from shell_capture import capture_browser
 
 HOSTILE_SOURCE = "/st1.txt W Startup\\owned.bat"
 
@@ -49,48 +50,48 @@ def test_a_source_path_cannot_add_a_file_to_write_to_the_readings_request(
     assert process.poll() is None
 
 
-def hostile_pages(base: str, owned: str) -> list[tuple[str, str]]:
-    """The list of pages, each a name and an address: a web page first and last, and between
-    them what the pane must not open. `owned` is a page of the data server that only an
-    address the pane must refuse leads to, spelled as a browser still reads it."""
-    return [("Předpověď pro Čechy", f"{base}pocasi/cechy.php"),
-            ("Soubor", "file:///C:/windows/win.ini"),
-            ("Skript", "javascript:alert(1)"),
-            ("Zdroj", "res://ieframe.dll/acr_error.htm"),
-            ("Zpětná lomítka", owned),
-            ("Výstrahy", f"{base}pocasi/vystrahy.php")]
-
 
 def test_a_page_that_is_no_web_page_is_not_opened_and_the_status_bar_says_so(
-        rig, monitor, data_server, install_dir):
+        rig, monitor, data_server, install_dir, tmp_path):
+    handed_on = capture_browser(rig, tmp_path)
     base = data_server.url("")
-    owned = "http:" + base.removeprefix("http:").replace("/", "\\") + "owned.html"
-    pages = hostile_pages(base, owned)
-    data_server.publish("owned.html", b"<html></html>")
+    host = base.removeprefix("http://")
+    # The list of pages: web pages first and last, between them what the pane must not open.
+    # The pane would hand an address with one slash to the user's browser, and fetch one with
+    # a tab in it, which it drops.
+    pages = [("Předpověď pro Čechy", f"{base}pocasi/cechy.php", True),
+             ("Soubor", "file:///C:/windows/win.ini", False),
+             ("Skript", "javascript:alert(1)", False),
+             ("Zdroj", "res://ieframe.dll/acr_error.htm", False),
+             ("Jedno lomítko", f"http:/{host}ven.html", False),
+             ("Tabulátor", f"http://{host}taj\tna.html", False),
+             ("Předpověď pro Moravu", f"{host}pocasi/morava.php", True),
+             ("Výstrahy", f"{base}pocasi/vystrahy.php", True)]
     pwc = "[Main]\r\n" + "".join(f"{n}N={name}\r\n{n}C={address}\r\n{n}F=\r\n{n}T=\r\n"
-                                  for n, (name, address) in enumerate(pages, start=1))
+                                  for n, (name, address, _) in enumerate(pages, start=1))
     (install_dir / "Data" / "pwc.ini").write_bytes((pwc + "D=16.12.2026\r\n").encode("cp1250"))
 
     process = monitor(f"[Main]\nPocWebCam=0\n[Obecne]\nServer={base}\nCheckVer=0\n")
     # The readings first, so that their own status texts are over.
-    form = readings_shown(rig)
-    assert form is not None, "no readings shown"
+    assert readings_shown(rig) is not None, "no readings shown"
     assert rig.wait_until(lambda: "/pocasi/cechy.php" in data_server.requests(), timeout=15)
 
     # The user goes down the list, one page after another.
     chosen = pages[0][0]
-    for name, address in pages[1:]:
+    for name, address, shown in pages[1:]:
         form = shown_form(rig)
         point_at(rig, form, control(form, cls="ComboBox", text=chosen), None, None, "click", "1")
         rig.xdotool("key", "Down", "Return")
         chosen = name
-        if address.startswith(base):
-            assert rig.wait_until(lambda: "/pocasi/vystrahy.php" in data_server.requests(),
-                                  timeout=15), data_server.requests()
+        if shown:
+            path = "/" + address.removeprefix(base).removeprefix(host)
+            assert rig.wait_until(lambda: path in data_server.requests(), timeout=15), \
+                data_server.requests()
             continue
         refusal = f"Adresa „{address}“ není platná adresa stránky, stránka se nezobrazí."
         assert rig.wait_until(lambda: status_panels(shown_form(rig))[2] == refusal,
                               timeout=15), (name, status_panels(shown_form(rig)))
 
-    assert "/owned.html" not in data_server.requests()
+    assert not [path for path in data_server.requests() if "html" in path], data_server.requests()
+    assert not handed_on.exists(), handed_on.read_text()
     assert process.poll() is None
