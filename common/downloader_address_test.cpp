@@ -91,5 +91,56 @@ TEST(DownloaderArgument, OnlyWebAddressesWithAHostAndLocalFilesWhereAllowed) {
     });
 }
 
+// The downloader fetches an address that names no scheme over HTTP, and so does the monitor
+// hand it on: with "http://" in front, as long as it begins with a host.
+TEST(DownloaderArgument, AnAddressWithoutASchemeIsAWebAddressWhenItBeginsWithAHost) {
+    expectArguments({
+        {"meteo.example.cz/x.txt", kWeb, "http://meteo.example.cz/x.txt"},
+        {"meteo.example.cz/x.txt", kLocal, "http://meteo.example.cz/x.txt"},
+        {"METEO.example.cz", kWeb, "http://METEO.example.cz"},
+        {"127.0.0.1:8765/online/praha.php", kWeb, "http://127.0.0.1:8765/online/praha.php"},
+        {"localhost:8765//st1.txt W Startup\\owned.bat", kWeb,
+         "http://localhost:8765//st1.txt%20W%20Startup\\owned.bat"},
+        {"my_host-1.example?a=http://b/#c", kWeb, "http://my_host-1.example?a=http://b/#c"},
+        {"a.cz/x?next=file:///C:/x", kWeb, "http://a.cz/x?next=file:///C:/x"},
+        {"a.cz/Sněžka \"x\"", kWeb, "http://a.cz/Sněžka%20%22x%22"},
+        {"a.cz:65535/x", kWeb, "http://a.cz:65535/x"},
+        // A host's port is digits: anything else after a colon is another kind of address.
+        {"file:x", kLocal, std::nullopt},
+        {"file:C:/x", kLocal, std::nullopt},
+        {"FILE:///C:/x", kWeb, std::nullopt},
+        {"javascript:alert(1)//a.cz", kWeb, std::nullopt},
+        {"res://shdoclc.dll/x", kWeb, std::nullopt},
+        {"about:blank", kWeb, std::nullopt},
+        {"C:\\Windows\\win.ini", kLocal, std::nullopt},
+        {"C:/Windows/win.ini", kLocal, std::nullopt},
+        {"C:", kLocal, std::nullopt},
+        {"a.cz:", kWeb, std::nullopt},
+        {"a.cz:/x", kWeb, std::nullopt},
+        {"a.cz:65536/x", kWeb, std::nullopt},
+        {"a.cz:000080/x", kWeb, std::nullopt},
+        {"a.cz:8080:1/x", kWeb, std::nullopt},
+        // Paths and network paths stay what they are, and are no hosts.
+        {"//a.cz/x", kWeb, std::nullopt},
+        {"///x", kWeb, std::nullopt},
+        {"\\\\server\\share", kLocal, std::nullopt},
+        {"a.cz\\x", kWeb, std::nullopt},
+        {"/x", kLocal, std::nullopt},
+        {"?x", kWeb, std::nullopt},
+        {"#x", kWeb, std::nullopt},
+        {"user@a.cz/x", kWeb, std::nullopt},
+        {"a cz/x", kWeb, std::nullopt},
+        {"\ta.cz/x", kWeb, std::nullopt},
+        {"a.cz\r\n/x", kWeb, std::nullopt},
+        {"počasí.cz/x", kWeb, std::nullopt},
+        {"[::1]:8765/x", kWeb, std::nullopt},
+        {"", kWeb, std::nullopt},
+        // "://" after anything but a scheme is no scheme: the text begins with no host either.
+        {"://a.cz/x", kWeb, std::nullopt},
+        {"1http://a.cz/x", kWeb, std::nullopt},
+        {"ht tp://a.cz/x", kWeb, std::nullopt},
+    });
+}
+
 }  // namespace
 }  // namespace common

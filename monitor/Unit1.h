@@ -331,6 +331,11 @@ private:
     // The page in the user's browser, when its address is a web address; otherwise the status
     // bar says why nothing opens.
     void openWebPage(const std::string& address);
+    // The page in the browser pane, when the pane may open its address (pages::paneAddress:
+    // web pages, and files of the Data folder in local-data mode); otherwise the status bar
+    // says why nothing is shown. Every navigation of the pane goes through here; true when the
+    // pane was navigated.
+    bool showInPane(const std::string& address);
 
     // The command box's list, and each command run from it: the reply to show, or nothing.
     void fillCommandBox();
@@ -380,8 +385,8 @@ private:
     // The server text that names the data directory under the current directory.
     std::string localDataServer() const;
 
-    // A page of the data server in the pane, with the page refresh stopped.
-    void showServerPage(const char* path);
+    // A page of the data server in the pane, with the page refresh stopped; true when shown.
+    bool showServerPage(const char* path);
     bool isMapPage(const std::string& address) const;
     static constexpr char kMapPagePath[] = "soft/zorbit/mapazorbitu.html";
     // The server text of the local data directory begins so.

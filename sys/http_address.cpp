@@ -4,17 +4,12 @@
 #include <optional>
 
 #include "common/cp1250.h"
+#include "common/downloader_address.h"
 
 namespace sys {
 namespace {
 
-constexpr std::string_view kSchemeEnd = "://";
-
 using common::isAsciiLetter;
-
-bool isSchemeCharacter(char c) {
-    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
-}
 
 std::optional<int> hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -26,14 +21,10 @@ std::optional<int> hexValue(char c) {
 std::string percentDecoded(std::string_view text) {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const auto high = hexValue(text[i + 1]);
-            const auto low = hexValue(text[i + 2]);
-            if (high && low) {
-                decoded += static_cast<char>(*high * 16 + *low);
-                i += 2;
-                continue;
-            }
+        if (const auto byte = escapedByte(text, i)) {
+            decoded += *byte;
+            i += 2;
+            continue;
         }
         decoded += text[i];
     }
@@ -76,15 +67,16 @@ std::string escapedForServer(std::string_view utf8) {
 
 }  // namespace
 
+std::optional<char> escapedByte(std::string_view text, std::size_t at) {
+    if (at + 2 >= text.size() || text[at] != '%') return std::nullopt;
+    const auto high = hexValue(text[at + 1]);
+    const auto low = hexValue(text[at + 2]);
+    if (!high || !low) return std::nullopt;
+    return static_cast<char>(*high * 16 + *low);
+}
+
 std::string schemeOf(std::string_view address) {
-    const auto end = std::find_if_not(address.begin(), address.end(), isSchemeCharacter);
-    const std::string_view scheme =
-        address.substr(0, static_cast<std::size_t>(end - address.begin()));
-    if (scheme.empty() || !isAsciiLetter(scheme.front()) ||
-        !address.substr(scheme.size()).starts_with(kSchemeEnd)) {
-        return {};
-    }
-    std::string lower(scheme);
+    std::string lower(common::schemeNamedBy(address));
     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });

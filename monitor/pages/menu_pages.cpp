@@ -7,11 +7,11 @@
 
 namespace monitor {
 
-void TMain::showServerPage(const char* path) {
+bool TMain::showServerPage(const char* path) {
     // The refresh would navigate away from the page; "Aktualizovat" brings the chosen one back.
     Timer2.SetEnabled(false);
     if (Nastaven1.Checked()) Nastaven1Click(this);
-    CppWebBrowser1.Navigate(server.Text() + path);
+    return showInPane(server.Text() + path);
 }
 
 void TMain::Pedpovpoas1Click(ui::TObject*) { showServerPage("soft/zorbit/t_predpoved.php"); }
@@ -23,8 +23,8 @@ void TMain::Podkovn1Click(ui::TObject*) { showServerPage("soft/zorbit/podekovani
 void TMain::Onlinezorbity1Click(ui::TObject*) { showServerPage("soft/zorbit/onlinetep.html"); }
 
 void TMain::Mapazorbit1Click(ui::TObject*) {
-    showServerPage(kMapPagePath);
-    mapPageShown = true;
+    // A map that the pane does not show has no links to watch.
+    if (showServerPage(kMapPagePath)) mapPageShown = true;
 }
 
 void TMain::Obsah1Click(ui::TObject*) {

@@ -52,6 +52,47 @@ TEST_F(MenuPages, ServerPagesOpenInThePaneAndStopTheRefresh) {
     EXPECT_TRUE(monitor.shell.opened.empty());
 }
 
+// The server text may come from the downloaded server list: the pane shows the server's pages
+// only from a web server, or in local-data mode from the Data folder.
+TEST_F(MenuPages, ServerPagesThePaneMayNotOpenAreNotShownAndTheStatusBarSaysSo) {
+    const struct {
+        const char* server;
+        const char* shown;  // nullptr: refused
+    } cases[] = {
+        {"javascript:alert(1)//", nullptr},
+        {"res://ieframe.dll/", nullptr},
+        {"C:\\Windows\\", nullptr},
+        {"file:///C:/Windows/", nullptr},
+        {"file://C:/Zorbit2/", nullptr},
+        {"file://server/Zorbit2/Data/", nullptr},
+        {"file://C:/Zorbit2/Data/", "file://C:/Zorbit2/Data/soft/zorbit/mapazorbitu.html"},
+        {"s.cz/", "http://s.cz/soft/zorbit/mapazorbitu.html"},
+    };
+    for (const auto& c : cases) {
+        main.server.SetText(c.server);
+        main.mapPageShown = false;
+        main.Timer2.SetEnabled(true);
+        main.StatusBar.SetPanelText(2, "");
+        const ui::TBrowserRequest before = main.CppWebBrowser1.LastRequest();
+
+        main.Mapazorbit1.userClick();
+
+        const std::string address = std::string(c.server) + "soft/zorbit/mapazorbitu.html";
+        if (c.shown) {
+            EXPECT_EQ(main.CppWebBrowser1.LastRequest(),
+                      (ui::TBrowserRequest{ui::TBrowserRequest::Kind::Navigate, c.shown, 0}));
+            EXPECT_EQ(main.StatusBar.PanelText(2), "") << c.server;
+        } else {
+            EXPECT_EQ(main.CppWebBrowser1.LastRequest(), before) << c.server;
+            EXPECT_EQ(main.StatusBar.PanelText(2),
+                      "Adresa „" + address + "“ není platná adresa stránky, stránka se nezobrazí.");
+        }
+        // A map that is not shown has no links to follow.
+        EXPECT_EQ(main.mapPageShown, c.shown != nullptr) << c.server;
+        EXPECT_FALSE(main.Timer2.Enabled()) << c.server;
+    }
+}
+
 TEST_F(MenuPages, HelpAndTheMakersPagesOpenInTheBrowserAndLeaveTheRefreshAlone) {
     for (ui::TMenuItem* item : {&main.Obsah1, &main.Rejstk1, &main.Portal1, &main.HomepageZorbitu1})
         item->userClick();

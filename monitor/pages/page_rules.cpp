@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/cp1250.h"
+#include "common/downloader_address.h"
 #include "common/whole_number.h"
 #include "sys/http_address.h"
 
@@ -14,6 +15,84 @@ constexpr long long kMillisecondsPerMinute = 60'000;
 constexpr long long kMillisecondsPerSecond = 1'000;
 constexpr std::size_t kMapLinkExtra = 16;
 constexpr std::size_t kPositionDigits = 2;
+constexpr std::string_view kSchemeEnd = "://";
+
+bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }
+
+// Every %-escape stands for a visible ASCII character other than "%": an escaped byte beyond
+// ASCII reads as another letter in another code page, and an escaped "%" as another escape to
+// a reader that decodes twice.
+bool escapesArePlain(std::string_view address) {
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        const auto byte = sys::escapedByte(address, i);
+        if (byte && (isControl(*byte) || static_cast<unsigned char>(*byte) > 0x7F || *byte == '%'))
+            return false;
+    }
+    return true;
+}
+
+// The scheme's slashes, at most one more, then a drive: "file:///C:/" or "file://C:/". A host
+// there ("file://server/", "file:////server/", "file://localhost/C:/") makes a network path.
+bool namesDrive(std::string_view address) {
+    std::string_view rest =
+        address.substr(common::schemeNamedBy(address).size() + kSchemeEnd.size());
+    if (rest.starts_with('/')) rest.remove_prefix(1);
+    return rest.size() >= 3 && common::isAsciiLetter(rest[0]) && rest[1] == ':' &&
+           (rest[2] == '/' || rest[2] == '\\');
+}
+
+// A folder in Windows form: forward slashes turned, runs of backslashes and a trailing one
+// dropped.
+std::string windowsFolder(std::string_view folder) {
+    std::string path;
+    for (char c : folder) {
+        if (c == '/') c = '\\';
+        if (c != '\\' || path.empty() || path.back() != '\\') path += c;
+    }
+    if (path.ends_with('\\')) path.pop_back();
+    return path;
+}
+
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Windows compares paths without regard to case; beyond ASCII only the same bytes count here.
+bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(),
+                      [](char a, char b) { return asciiLower(a) == asciiLower(b); });
+}
+
+// A part of only dots and spaces is ".." or what Windows trims to it or to ".".
+bool leavesNoFolder(std::string_view path) {
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('\\', start), path.size());
+        const std::string_view part = path.substr(start, end - start);
+        if (!part.empty() && part.find_first_not_of(". ") == std::string_view::npos) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// A file below the folder, not the folder itself, through no stream and no part that climbs.
+bool isPathBelow(std::string_view path, std::string_view folder) {
+    // One colon, the drive's: another names a stream or a second drive.
+    return path.size() > folder.size() + 1 && startsWithIgnoringAsciiCase(path, folder) &&
+           path[folder.size()] == '\\' && path.find(':', 2) == std::string_view::npos &&
+           leavesNoFolder(path);
+}
+
+bool isFileBelow(std::string_view address, std::string_view dataFolder) {
+    if (!common::equalsIgnoringCase(common::schemeNamedBy(address), "file") ||
+        !namesDrive(address) || !escapesArePlain(address)) {
+        return false;
+    }
+    const std::string folder = windowsFolder(dataFolder);
+    // Read whole, and as a browser that takes "?" and "#" for a query and a fragment does.
+    const std::string_view withoutQuery = address.substr(0, address.find_first_of("?#"));
+    return isPathBelow(sys::localPathOfFileAddress(address), folder) &&
+           isPathBelow(sys::localPathOfFileAddress(withoutQuery), folder);
+}
 
 }  // namespace
 
@@ -35,6 +114,15 @@ std::string localPathOf(std::string_view address) {
     if (!common::equalsIgnoringCase(address.substr(0, kFileScheme.size()), kFileScheme))
         return std::string(address);
     return sys::localPathOfFileAddress(address);
+}
+
+std::optional<std::string> paneAddress(std::string_view address,
+                                       std::optional<std::string_view> dataFolder) {
+    if (std::any_of(address.begin(), address.end(), isControl)) return std::nullopt;
+    if (address.empty()) return std::string();
+    if (auto page = common::webPageAddress(address)) return page;
+    if (dataFolder && isFileBelow(address, *dataFolder)) return std::string(address);
+    return std::nullopt;
 }
 
 }  // namespace monitor::pages

@@ -1,5 +1,5 @@
 // The rules of the forecast and webcam pane that need no form: the refresh interval, the
-// thermometer map's links and the local data directory's addresses.
+// thermometer map's links, the local data directory's addresses and what the pane may open.
 #pragma once
 
 #include <optional>
@@ -21,5 +21,22 @@ std::optional<std::string> mapLinkEnding(std::string_view address, std::string_v
 // The file a local address names: a "file:" address as a path (its %-escapes decoded, its
 // slashes turned into backslashes), a plain path as it is.
 std::string localPathOf(std::string_view address);
+
+// What the pane may open for an address made from outside text (pwc.ini, the server text), or
+// nothing when it must not open it. The pane opens:
+// - a web page (common::webPageAddress): http:// or https:// with a host, as it is; an address
+//   that names no scheme but begins with a host, with "http://" in front, as the downloader
+//   takes it;
+// - in local-data mode, given the installation's Data folder (a Windows path, as
+//   TMain::dataPath gives it), a file:// address (scheme in any case) that names a drive and a
+//   file below that folder, as it is, whether its path is read whole or ends at "?" or "#".
+//   Its %-escapes may only stand for visible ASCII other than "%", and no part of its path may
+//   be only dots and spaces, so that no other reading of the address leads elsewhere;
+// - the empty address (no such page in pwc.ini), which names nothing, as it is.
+// Anything else is refused: other schemes (javascript:, res:, about:, mk:, ...), file:
+// addresses outside local-data mode, ones naming a host, the folder itself or anything outside
+// it, and any address with a control character, which the browser drops before reading it.
+std::optional<std::string> paneAddress(std::string_view address,
+                                       std::optional<std::string_view> dataFolder);
 
 }  // namespace monitor::pages

@@ -20,7 +20,7 @@ void TMain::ComboBox2Change(ui::TObject*) {
         pages::stampAddress(pages.readString("Main", entry + "C", ""),
                             pages.readString("Main", entry + "F", ""), services_.clock);
     if (fullEcho) application().ShowMessage(address);
-    if (!offline()) CppWebBrowser1.Navigate(address);
+    if (!offline()) showInPane(address);
 
     const bool webcam = !pages.readString("Main", entry + "T", "").empty();
     Timer2.SetInterval(pages::refreshInterval(webcam, Edit4.Text(), Edit5.Text()));

@@ -83,6 +83,53 @@ TEST_F(Viewer, ShowingAPageStampsItsAddressAndSetsTheRefreshByItsKind) {
     EXPECT_TRUE(monitor.backend.dialogs.shown().empty());
 }
 
+// pwc.ini comes from the data server over plain HTTP: the pane opens what an entry names only
+// when it is a web page, or in local-data mode a page of the Data folder.
+TEST_F(Viewer, APageThePaneMayNotOpenIsNotShownAndTheStatusBarSaysSo) {
+    std::vector<std::string> status;
+    monitor.recordStatusTexts(status);
+    monitor.files.writeFile("C:\\Zorbit2\\Data\\pocasi.html", "<html></html>");
+    constexpr char kWeb[] = "http://127.0.0.1:8765/";
+    constexpr char kLocal[] = "file://C:/Zorbit2/Data/";
+    const struct {
+        const char* server;
+        std::string address;
+        bool shown;
+    } cases[] = {
+        {kWeb, "file:///C:/windows/win.ini", false},
+        {kWeb, "javascript:alert(1)", false},
+        {kWeb, "res://ieframe.dll/acr_error.htm", false},
+        {kWeb, "about:blank", false},
+        {kWeb, "file:///C:/Zorbit2/Data/pocasi.html", false},
+        {kLocal, "file:///C:/windows/win.ini", false},
+        {kLocal, "file://C:/Zorbit2/Data/%2e%2e/zorbit2.ini", false},
+        {kLocal, "file://server/share/pocasi.html", false},
+        {kLocal, "file:///C:/Zorbit2/Data/pocasi.html", true},
+        {kLocal, "http://s/cam.png", true},
+        {kWeb, "http://s/cam.png", true},
+    };
+    for (const auto& c : cases) {
+        main.server.SetText(c.server);
+        browser->requests.clear();
+        status.clear();
+
+        showPage("1C=" + c.address + "\r\n");
+
+        // (In local mode a web page is followed by the map, as any address that names no file.)
+        const std::vector<std::string> navigated = navigations(*browser);
+        EXPECT_EQ(navigated.empty() ? std::nullopt : std::optional(navigated.front()),
+                  c.shown ? std::optional(c.address) : std::nullopt)
+            << c.address << " from " << c.server;
+        EXPECT_EQ(status, c.shown ? std::vector<std::string>{}
+                                  : std::vector<std::string>{"Adresa „" + c.address +
+                                                             "“ není platná adresa stránky, "
+                                                             "stránka se nezobrazí."})
+            << c.address << " from " << c.server;
+        // The chosen page stays the one to refresh.
+        EXPECT_TRUE(main.Timer2.Enabled()) << c.address;
+    }
+}
+
 TEST_F(Viewer, TheEchoShowsTheAddressEvenOffline) {
     main.fullEcho = true;
     main.CheckBox2.SetChecked(true);

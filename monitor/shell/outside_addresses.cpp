@@ -1,12 +1,13 @@
 // Addresses made from outside text (the server text, the definition files' sources) reach the
-// downloader's command line or the shell only once checked: the data server, or anyone who can
-// answer for it over plain HTTP, must not be able to add words to a job or open anything but
-// a web page.
+// downloader's command line, the shell or the browser pane only once checked: the data server,
+// or anyone who can answer for it over plain HTTP, must not be able to add words to a job or
+// open anything but a web page (or, in local-data mode, a file of the Data folder in the pane).
 #include <optional>
 #include <string>
 
 #include "common/downloader_address.h"
 #include "monitor/Unit1.h"
+#include "monitor/pages/page_rules.h"
 
 namespace monitor {
 namespace {
@@ -41,6 +42,21 @@ void TMain::openWebPage(const std::string& address) {
         return;
     }
     services_.shell.open(Handle(), *page);
+}
+
+bool TMain::showInPane(const std::string& address) {
+    const std::string dataFolder = dataPath("Data");
+    const std::optional<std::string> page =
+        pages::paneAddress(address, server.Text().starts_with(kLocalServerPrefix)
+                                        ? std::optional<std::string_view>(dataFolder)
+                                        : std::nullopt);
+    if (!page) {
+        StatusBar.SetPanelText(
+            2, refusalText(address, "není platná adresa stránky, stránka se nezobrazí."));
+        return false;
+    }
+    CppWebBrowser1.Navigate(*page);
+    return true;
 }
 
 }  // namespace monitor

@@ -208,7 +208,7 @@ TEST_F(MonitorStartup, TheStatusBarOpensOnlyAWebLinkRightOfTheSecondPanel) {
         {221, "http://example.cz/a b\t\"c\"", "http://example.cz/a%20b%09%22c%22"},
         {221, "", nullptr},
         {221, "file:///C:/Windows/System32/calc.exe", nullptr},
-        {221, "cmd", nullptr},
+        {221, "cmd", "http://cmd"},  // a web address, as the downloader reads it, no program
         {221, "C:\\Windows\\System32\\cmd.exe", nullptr},
         {221, "javascript:alert(1)", nullptr},
         {221, "http:///C:/Windows/System32/calc.exe", nullptr},
