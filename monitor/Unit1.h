@@ -191,6 +191,21 @@ public:
     bool compactMode() const { return TinyZorbit1.Checked(); }
     bool minimalSize() const { return Minimlnvelikost1.Checked(); }
 
+    // What the settings fields above hold, for the logic to read by name; nothing where the
+    // text is no whole number (shell/settings_fields.cpp).
+    std::optional<int> readingsRefreshMinutes() const;  // Edit1; 0: no periodic readings
+    std::optional<int> timeoutSetting() const;          // Edit6, seconds
+    std::optional<int> switchLimitSetting() const;      // Edit7
+    // Milliseconds between page refreshes, from Edit5 for a webcam, else Edit4; a text that is
+    // no whole number is an error with the user's message.
+    unsigned pageRefreshInterval(bool webcam) const;
+    // How "Aktualizovat" refreshes the page shown, by CheckBox9's three states.
+    enum class PageRefresh { LoadAnew, Complete, Normal };
+    PageRefresh webcamRefresh() const;
+    // Edit2; a text that is no whole number is an error with the user's message.
+    unsigned char translucency() const;
+    const std::string& downloaderPath() const { return Gorlanpath.Text(); }
+
     // --- shared state -------------------------------------------------------------------
     std::string monitorVersion = kMonitorVersion;
     std::string certifiedDownloaderVersion = kCertifiedDownloaderVersion;

@@ -1,6 +1,5 @@
 // The compact window: a small translucent tool window that shows only the readings panel,
 // shrunk on request to the bare panel, and opaque for a while when the mouse passes over it.
-#include "common/whole_number.h"
 #include "monitor/Unit1.h"
 
 namespace monitor {
@@ -84,7 +83,7 @@ void TMain::restoreTranslucency() {
 void TMain::applyTranslucency() {
     // A value past 255 wraps, as the form's byte-sized translucency takes it. A text that is
     // no number reaches the error box.
-    SetAlphaBlendValue(static_cast<unsigned char>(common::toWholeNumber(Edit2.Text())));
+    SetAlphaBlendValue(translucency());
 }
 
 }  // namespace monitor

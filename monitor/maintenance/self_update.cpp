@@ -69,7 +69,7 @@ void TMain::watchSelfUpdate() {
     }
     StatusBar.SetPanelText(2, "Vypínám Zorbit2...");
     stopWatchingUpdate();
-    services_.shell.open(Handle(), Gorlanpath.Text(), "aktpl \\zorbit2.exe");
+    services_.shell.open(Handle(), downloaderPath(), "aktpl \\zorbit2.exe");
     Close();
 }
 

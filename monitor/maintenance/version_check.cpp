@@ -38,7 +38,7 @@ void TMain::Existujenovjveze1Click(ui::TObject* Sender) {
     }
 
     // The downloader records its own version in its settings file each time it runs.
-    const common::IniFile downloaderSettings(common::withExtension(Gorlanpath.Text(), ".ini"),
+    const common::IniFile downloaderSettings(common::withExtension(downloaderPath(), ".ini"),
                                              services_.files);
     certifiedDownloaderVersion =
         downloaderSettings.readString("Main", "Verze", certifiedDownloaderVersion);

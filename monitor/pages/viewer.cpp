@@ -23,7 +23,7 @@ void TMain::ComboBox2Change(ui::TObject*) {
     if (!offline()) showInPane(address);
 
     const bool webcam = !pages.readString("Main", entry + "T", "").empty();
-    Timer2.SetInterval(pages::refreshInterval(webcam, Edit4.Text(), Edit5.Text()));
+    Timer2.SetInterval(pageRefreshInterval(webcam));
     webcamSelected = webcam;
     Timer2.SetEnabled(true);
 }
@@ -38,14 +38,14 @@ void TMain::SpeedButton2Click(ui::TObject* Sender) {
     }
     Timer2.SetEnabled(true);
     if (offline() || pagesNotRefreshed()) return;
-    switch (CheckBox9.State()) {
-        case ui::TCheckBoxState::Unchecked:
+    switch (webcamRefresh()) {
+        case PageRefresh::LoadAnew:
             ComboBox2Change(Sender);
             break;
-        case ui::TCheckBoxState::Checked:
+        case PageRefresh::Complete:
             CppWebBrowser1.Refresh2(kCompleteRefresh);
             break;
-        case ui::TCheckBoxState::Grayed:
+        case PageRefresh::Normal:
             CppWebBrowser1.Refresh2(kNormalRefresh);
             break;
     }

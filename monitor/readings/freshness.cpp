@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "common/whole_number.h"
 #include "monitor/Unit1.h"
 #include "monitor/readings/staleness.h"
 
@@ -15,8 +14,7 @@ void TMain::showReadingsFreshness() {
     // A clock set back makes no readings older than new.
     if (lastReadingsAt)
         age = std::max<std::int64_t>(0, services_.clock.unixSeconds() - *lastReadingsAt);
-    const bool stale =
-        readings::readingsStale(age, common::parseWholeNumber(Edit1.Text()), offline());
+    const bool stale = readings::readingsStale(age, readingsRefreshMinutes(), offline());
     TrayIcon1.SetGreyed(stale);
     Image.SetGreyed(stale);
 }

@@ -7,20 +7,6 @@
 #include "monitor/Unit1.h"
 
 namespace monitor {
-namespace {
-
-// The user can clear or mistype these fields; the tick then goes on without the number
-// instead of raising an error box every second.
-std::optional<int> numberIn(const ui::TEdit& edit) { return common::parseWholeNumber(edit.Text()); }
-
-// A time-out field without a number must not switch the time-outs off: an unanswered
-// request would then wait for good, and the refresh, which waits for it, stop. The last
-// number holds instead, the form's defaults until there was one.
-int numberInOrLastValid(const ui::TEdit& edit, int lastValid) {
-    return numberIn(edit).value_or(lastValid);
-}
-
-}  // namespace
 
 void TMain::Timer1Timer(ui::TObject*) {
     ++tickCount;
@@ -30,8 +16,12 @@ void TMain::Timer1Timer(ui::TObject*) {
     if (!offline() && !networkWaitSeconds) {
         readings::ReadingsCycle& cycle = readingsCycle;
         if (cycle.updatePending) ++cycle.waitSeconds;
-        cycle.switchLimit = numberInOrLastValid(Edit7, cycle.switchLimit);
-        cycle.timeoutSeconds = numberInOrLastValid(Edit6, cycle.timeoutSeconds);
+        // A field without a number must not switch the time-outs off: an unanswered request
+        // would then wait for good, and the refresh, which waits for it, stop. The last number
+        // holds instead, the form's defaults until there was one, and the tick raises no error
+        // box every second.
+        cycle.switchLimit = switchLimitSetting().value_or(cycle.switchLimit);
+        cycle.timeoutSeconds = timeoutSetting().value_or(cycle.timeoutSeconds);
         if (cycle.waitSeconds > cycle.timeoutSeconds) switchServer();
     }
 
@@ -57,7 +47,7 @@ void TMain::Timer1Timer(ui::TObject*) {
     }
     if (readingsCycle.updatePending) return;
     // An interval of 0 has no multiples to wait for: no refresh.
-    const std::optional<int> minutes = numberIn(Edit1);
+    const std::optional<int> minutes = readingsRefreshMinutes();
     if (minutes && *minutes != 0 && tickCount % (60LL * *minutes) == 0) SpeedButton1Click(this);
 }
 

@@ -28,7 +28,7 @@ bool TMain::startDownloader(const std::string& address, const std::string& jobWo
             2, refusalText(address, "není platná adresa ke stažení, nic se nestahuje."));
         return false;
     }
-    services_.shell.open(Handle(), Gorlanpath.Text(),
+    services_.shell.open(Handle(), downloaderPath(),
                          jobWords.empty() ? *argument : *argument + " " + jobWords);
     return true;
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "monitor/Unit1.h"
-#include "monitor/pages/page_rules.h"
 
 namespace monitor {
 namespace {
@@ -37,7 +36,7 @@ void TMain::Nastaven1Click(ui::TObject* Sender) {
 
 void TMain::Edit4Change(ui::TObject*) {
     // The box of the kind of page shown counts, whichever box was edited.
-    Timer2.SetInterval(pages::refreshInterval(webcamSelected, Edit4.Text(), Edit5.Text()));
+    Timer2.SetInterval(pageRefreshInterval(webcamSelected));
 }
 
 void TMain::CheckBox6Click(ui::TObject*) { Timer2.SetEnabled(!pagesNotRefreshed()); }
@@ -53,7 +52,7 @@ void TMain::SpeedButton3Click(ui::TObject*) {
 void TMain::GorlanpathDblClick(ui::TObject*) { Gorlanpath.SetText(defaultDownloaderPath()); }
 
 void TMain::Button1Click(ui::TObject*) {
-    services_.shell.open(Handle(), Gorlanpath.Text(), "proxy");
+    services_.shell.open(Handle(), downloaderPath(), "proxy");
 }
 
 void TMain::serverChange(ui::TObject* Sender) {
