@@ -6,9 +6,9 @@ from __future__ import annotations
 
 import re
 
-from conftest import ARTIFACTS
-from monitor_window import readings_shown, status_panels, texts
-from probe_client import window_tree
+from harness.build import ARTIFACTS
+from harness.monitor_window import readings_shown, status_panels, texts
+from harness.probe_client import window_tree
 
 WIND = re.compile(r"^\d+° \(\d+,\d+m/s\)$")
 

@@ -12,9 +12,9 @@ from collections import defaultdict
 
 import pytest
 
-from conftest import ARTIFACTS
-from tool_clients import START_SECONDS, tool
-from wine_rig import windows_path
+from harness.build import ARTIFACTS
+from harness.tool_clients import START_SECONDS, tool
+from harness.wine_rig import windows_path
 
 COLDEST, WARMEST = -31, 41
 PICTURES = 9

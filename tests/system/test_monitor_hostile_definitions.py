@@ -6,8 +6,8 @@ into the window, and no file is written."""
 
 from __future__ import annotations
 
-from folder_state import names_in
-from monitor_window import readings_shown, texts
+from harness.folder_state import names_in
+from harness.monitor_window import readings_shown, texts
 
 HOSTILE_SOURCE = "/st1.txt W Startup\\owned.bat"
 

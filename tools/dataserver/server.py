@@ -18,9 +18,8 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 from urllib.parse import parse_qs, unquote, unquote_to_bytes
 
-import pages
-import weather
-from pages import Station, html_page
+from tools.dataserver import pages, weather
+from tools.dataserver.pages import Station, html_page
 
 DEFAULT_PORT = 8765
 DEFAULT_ROOT = Path(__file__).resolve().parent / "site"
