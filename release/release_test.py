@@ -10,10 +10,9 @@ from pathlib import Path
 
 import pytest
 
-ROOT = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(ROOT / "scripts"))
-import make_release  # noqa: E402
+from scripts import make_release
 
+ROOT = Path(__file__).resolve().parents[1]
 LIST_DATA_SERVERS = ROOT / "release" / "list_data_servers.py"
 # Code page 1250 and CRLF, as the definition files are.
 DEFINITIONS = "[Main]\r\n1N=Plzeň-Mikulka\r\nD=16.12.2026\r\n\r\n[Servery]\r\nD=16.12.2026\r\n"
@@ -70,7 +69,7 @@ def test_a_release_without_its_signing_key_makes_nothing(tmp_path, key):
     if key:
         environment["ZORBIT_RELEASE_KEY"] = str(tmp_path / key)
     before = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
-    refused = subprocess.run([sys.executable, str(ROOT / "scripts" / "make_release.py")],
+    refused = subprocess.run([sys.executable, "-m", "scripts.make_release"], cwd=ROOT,
                              capture_output=True, text=True, env=environment, timeout=60)
     assert refused.returncode != 0
     assert "ZORBIT_RELEASE_KEY" in refused.stderr

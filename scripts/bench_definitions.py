@@ -3,7 +3,8 @@
 with large definition files (3,000 thermometers and 3,000 pages) against the shipped ones
 (a handful of each), the median of a few starts of each. Prints figures and asserts nothing.
 
-    /usr/bin/python3 scripts/bench_definitions.py [--entries 3000] [--runs 5] [--build build/win64]
+    PYTHONPATH=tests /usr/bin/python3 -m scripts.bench_definitions [--entries 3000] [--runs 5]
+        [--build build/win64]
 
 The large files are the shipped Data/tpl.ini and Data/pwc.ini with their entries repeated
 until there are that many (code page 1250, CRLF, the same dates and servers), so every entry
@@ -16,19 +17,16 @@ take turns, start by start.
 from __future__ import annotations
 
 import argparse
-import os
 import re
 import statistics
 import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(ROOT / "tests" / "system"))
-
-from bench_monitor import STATION, installed_monitor  # noqa: E402
-from ini_text import read_ini, write_ini  # noqa: E402
-from tool_clients import tool  # noqa: E402
-from wine_rig import WineRig, windows_path  # noqa: E402
+from harness.build import BUILD_DIR
+from harness.ini_text import read_ini, write_ini
+from harness.tool_clients import tool
+from harness.wine_rig import WineRig, windows_path
+from scripts.bench_monitor import STATION, installed_monitor
 
 GOAL_RATIO = 1.5
 # Before the lists were filled at once, 3,000 entries took more than 14 minutes.
@@ -76,8 +74,7 @@ def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--entries", type=int, default=3000)
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--build", type=Path,
-                        default=Path(os.environ.get("ZORBIT_WIN_BUILD", ROOT / "build" / "win64")))
+    parser.add_argument("--build", type=Path, default=BUILD_DIR)
     args = parser.parse_args()
 
     with installed_monitor(args.build, "zorbit-bench-definitions-") as (work, _, folder):

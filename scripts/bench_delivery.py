@@ -4,8 +4,8 @@ loopback data server to the receiving window's handler running, against the time
 and end an empty console program under the same Wine in the same run; and the size of
 gorlan.exe against its goal. Prints figures and asserts nothing.
 
-    /usr/bin/python3 scripts/bench_delivery.py [--runs 20] [--build build/win64]
-                                               [--compare OTHER/gorlan.exe]
+    PYTHONPATH=tests /usr/bin/python3 -m scripts.bench_delivery [--runs 20] [--build build/win64]
+        [--compare OTHER/gorlan.exe]
 
 With --compare, another build of gorlan.exe (an earlier commit's, say) is timed in the same
 runs, each delivery of one followed by one of the other, and the two medians are compared.
@@ -18,21 +18,17 @@ to the moment the record is seen (polled every half millisecond).
 from __future__ import annotations
 
 import argparse
-import os
 import shutil
 import statistics
-import sys
 import tempfile
 import time
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(ROOT / "tests" / "system"))
-
-from data_server import DataServer  # noqa: E402
-from ini_text import write_ini  # noqa: E402
-from tool_clients import StubReceiver, tool  # noqa: E402
-from wine_rig import WineRig  # noqa: E402
+from harness.build import BUILD_DIR
+from harness.data_server import DataServer
+from harness.ini_text import write_ini
+from harness.tool_clients import StubReceiver, tool
+from harness.wine_rig import WineRig
 
 SIZE_GOAL = 300_000
 WARM_UP_RUNS = 2
@@ -77,8 +73,7 @@ def time_empty_program(rig, program: Path) -> float:
 def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--runs", type=int, default=20)
-    parser.add_argument("--build", type=Path,
-                        default=Path(os.environ.get("ZORBIT_WIN_BUILD", ROOT / "build" / "win64")))
+    parser.add_argument("--build", type=Path, default=BUILD_DIR)
     parser.add_argument("--compare", type=Path,
                         help="another gorlan.exe to time against this build's, run for run")
     args = parser.parse_args()

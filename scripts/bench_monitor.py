@@ -4,7 +4,8 @@ the CPU time of 60 s of idle ticking, the time from a click on the update button
 reading on the screen against launching an empty console program, and the size of
 zorbit2.exe. Prints figures and asserts nothing.
 
-    /usr/bin/python3 scripts/bench_monitor.py [--idle-seconds 60] [--runs 20] [--build build/win64]
+    PYTHONPATH=tests /usr/bin/python3 -m scripts.bench_monitor [--idle-seconds 60] [--runs 20]
+        [--build build/win64]
 
 The monitor runs online against the sample data server on loopback, with the readings shown
 and no request outstanding, so its one-second tick is all it does while measured. The update
@@ -24,13 +25,11 @@ import time
 from contextlib import contextmanager
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(ROOT / "tests" / "system"))
-
-from bench_delivery import time_empty_program  # noqa: E402
-from data_server import DataServer  # noqa: E402
-from tool_clients import tool  # noqa: E402
-from wine_rig import WineRig  # noqa: E402
+from harness.build import BUILD_DIR
+from harness.data_server import DataServer
+from harness.tool_clients import tool
+from harness.wine_rig import WineRig
+from scripts.bench_delivery import time_empty_program
 
 SIZE_GOAL = 500_000
 MEMORY_GOAL_RATIO = 1.5
@@ -78,7 +77,7 @@ def main() -> None:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--idle-seconds", type=int, default=60)
     parser.add_argument("--runs", type=int, default=20)
-    parser.add_argument("--build", type=Path, default=ROOT / "build" / "win64")
+    parser.add_argument("--build", type=Path, default=BUILD_DIR)
     args = parser.parse_args()
 
     with installed_monitor(args.build, "zorbit-bench-") as (work, _, folder):

@@ -13,9 +13,8 @@ import sys
 import time
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(ROOT / "tests" / "system"))
-from wine_rig import WineRig  # noqa: E402
+from harness.build import ROOT
+from harness.wine_rig import WineRig
 
 BUILD = ROOT / "build" / "win64"
 DEMO = ROOT / "build" / "demo"
@@ -37,8 +36,8 @@ def install(target: Path) -> None:
 
 def start_data_server() -> subprocess.Popen:
     server = subprocess.Popen(
-        [sys.executable, str(ROOT / "tools" / "dataserver" / "server.py"), "--port", str(SERVER_PORT)],
-        stdout=subprocess.PIPE, text=True)
+        [sys.executable, "-m", "tools.dataserver.server", "--port", str(SERVER_PORT)],
+        cwd=ROOT, stdout=subprocess.PIPE, text=True)
     line = server.stdout.readline().strip()
     if not line.startswith("listening on"):
         server.kill()

@@ -7,5 +7,5 @@ cd "$root"
 
 bash scripts/install-deps.sh
 bash scripts/build.sh
-exec env -u http_proxy -u https_proxy -u HTTP_PROXY -u HTTPS_PROXY \
-  /usr/bin/python3 scripts/demo.py "$@"
+exec env -u http_proxy -u https_proxy -u HTTP_PROXY -u HTTPS_PROXY PYTHONPATH=tests \
+  /usr/bin/python3 -m scripts.demo "$@"

@@ -23,10 +23,9 @@ import zipfile
 from dataclasses import dataclass
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(ROOT / "tools" / "signing"))
-import sign_manifest  # noqa: E402
+from tools.signing import sign_manifest
 
+ROOT = Path(__file__).resolve().parents[1]
 RELEASE = ROOT / "build" / "release"
 WORK = ROOT / "build" / "release-work"
 # Where the release's programs are built, with the settings they were built with.

@@ -8,4 +8,4 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
-exec /usr/bin/python3 "$root/scripts/make_release.py" "$@"
+exec env PYTHONPATH="$root" /usr/bin/python3 -m scripts.make_release "$@"

@@ -5,8 +5,8 @@ the end, and the probe checks after each round that its window still answers and
 was delivered last. Exits nonzero when the memory grew by more than the bound or the window
 stopped answering.
 
-    /usr/bin/python3 scripts/soak_monitor.py [--deliveries 1000] [--refreshes 100]
-        [--rounds 10] [--bound-mb 5] [--build build/win64]
+    PYTHONPATH=tests /usr/bin/python3 -m scripts.soak_monitor [--deliveries 1000]
+        [--refreshes 100] [--rounds 10] [--bound-mb 5] [--build build/win64]
 
 Deliveries: tools/readings_sender sets readings records into the monitor's receiving control
 as the downloader does, each with a station, temperature and status text of its own, and
@@ -19,21 +19,18 @@ timer reloads every second. Memory is the resident set, as scripts/bench_monitor
 from __future__ import annotations
 
 import argparse
-import os
 import sys
 import time
 import urllib.request
 from dataclasses import dataclass, field
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[1]
-sys.path.insert(0, str(ROOT / "tests" / "system"))
-
-from bench_monitor import STATION, installed_monitor, resident_kb  # noqa: E402
-from data_server import DataServer  # noqa: E402
-from monitor_window import TEMPERATURE, shown_form, status_panels, texts  # noqa: E402
-from tool_clients import tool  # noqa: E402
-from wine_rig import WineRig, windows_path  # noqa: E402
+from harness.build import BUILD_DIR
+from harness.data_server import DataServer
+from harness.monitor_window import TEMPERATURE, shown_form, status_panels, texts
+from harness.tool_clients import tool
+from harness.wine_rig import WineRig, windows_path
+from scripts.bench_monitor import STATION, installed_monitor, resident_kb
 
 # The webcam page of the data server's list, Praha-Petřín, whose picture changes every
 # second, reloaded by the page timer each second.
@@ -224,8 +221,7 @@ def main() -> None:
     parser.add_argument("--refreshes", type=int, default=100)
     parser.add_argument("--rounds", type=int, default=10)
     parser.add_argument("--bound-mb", type=float, default=5)
-    parser.add_argument("--build", type=Path,
-                        default=Path(os.environ.get("ZORBIT_WIN_BUILD", ROOT / "build" / "win64")))
+    parser.add_argument("--build", type=Path, default=BUILD_DIR)
     args = parser.parse_args()
 
     with installed_monitor(args.build, "zorbit-soak-") as (work, server, folder):

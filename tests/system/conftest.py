@@ -2,27 +2,20 @@
 
 from __future__ import annotations
 
-import os
 import shutil
+from functools import partial
 from pathlib import Path
 
 import pytest
 
-from wine_rig import WineRig
-
-ROOT = Path(__file__).resolve().parents[2]
-BUILD_DIR = Path(os.environ.get("ZORBIT_WIN_BUILD", ROOT / "build" / "win64"))
-# Screenshots and pictures the tests keep, for checking the layout by eye.
-ARTIFACTS = ROOT / "build" / "test-artifacts"
-PROGRAMS = {
-    "zorbit2.exe": BUILD_DIR / "monitor" / "zorbit2.exe",
-    "gorlan.exe": BUILD_DIR / "downloader" / "gorlan.exe",
-}
-# The installation folder as the build lays it out and a release packs it.
-INSTALLATION = BUILD_DIR / "Zorbit2"
-# The same programs built as their next release (1.0.2.0 and 1.1.2.0), to be offered as updates.
-NEXT_RELEASE = {name: BUILD_DIR / "next_release" / name for name in PROGRAMS}
-LATER_RELEASE = {name: BUILD_DIR / "later_release" / name for name in PROGRAMS}
+from harness.build import BUILD_DIR, INSTALLATION, LATER_RELEASE, NEXT_RELEASE, PROGRAMS, ROOT
+from harness.data_server import DataServer
+from harness.gorlan_process import Gorlan
+from harness.ini_text import write_ini
+from harness.signing import sign as sign_with_key
+from harness.tool_clients import StubReceiver, clipboard_bytes, hold_file
+from harness.wine_rig import WineRig
+from verification_cases import unknown_key
 
 
 @pytest.fixture(scope="session")
@@ -57,16 +50,6 @@ def update_key() -> Path:
 
 # --- the downloader's tests: its servers, its receiver, its settings ---------------------
 
-import subprocess  # noqa: E402
-
-from data_server import DataServer  # noqa: E402
-from gorlan_process import Gorlan  # noqa: E402
-from ini_text import write_ini  # noqa: E402
-from tool_clients import StubReceiver, clipboard_bytes, hold_file  # noqa: E402
-
-SIGN_MANIFEST = ROOT / "tools" / "signing" / "sign_manifest.py"
-
-
 @pytest.fixture
 def data_server(tmp_path):
     """The sample data server on a free port, publishing from a copy of its site."""
@@ -94,7 +77,7 @@ def gorlan_ini(install_dir):
 
 @pytest.fixture
 def receivers(rig, tmp_path):
-    """Starts stub receivers (tool_clients.StubReceiver) and stops them after the test."""
+    """Starts stub receivers (harness.tool_clients.StubReceiver) and stops them after the test."""
     started: list[StubReceiver] = []
 
     def start(**options) -> StubReceiver:
@@ -114,8 +97,8 @@ def clipboard(rig):
 
 @pytest.fixture
 def held_files(rig):
-    """Holds files open as a running program would (tool_clients.hold_file) until released
-    or until the test ends."""
+    """Holds files open as a running program would (harness.tool_clients.hold_file) until
+    released or until the test ends."""
     holders = []
 
     def hold(path: Path, **options):
@@ -129,17 +112,8 @@ def held_files(rig):
 
 @pytest.fixture
 def sign(update_key):
-    """Writes FILE.sig, the signed manifest that lets the programs start or install FILE under
-    the name given, or writes it to `manifest`; with version None the manifest states FILE's
-    own version resource."""
-    def write(file: Path, name: str, version: str | None = "1.0.2.0",
-              manifest: Path | None = None) -> Path:
-        manifest = manifest or file.with_name(file.name + ".sig")
-        subprocess.run(["/usr/bin/python3", str(SIGN_MANIFEST), str(update_key), str(file),
-                        "--name", name, *(["--version", version] if version else []),
-                        "-o", str(manifest)], check=True)
-        return manifest
-    return write
+    """harness.signing.sign with the test key."""
+    return partial(sign_with_key, update_key)
 
 
 # --- the monitor's tests ------------------------------------------------------------------
@@ -167,9 +141,6 @@ def monitor(rig, install_dir, tmp_path):
 
 
 # --- the table of downloaded files the programs' check must tell apart -------------------
-
-from verification_cases import unknown_key  # noqa: E402
-
 
 @pytest.fixture(scope="session")
 def signing_keys(update_key, tmp_path_factory) -> dict[str, Path]:

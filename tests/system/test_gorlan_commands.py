@@ -7,7 +7,7 @@ import re
 
 import pytest
 
-from ini_text import read_ini
+from harness.ini_text import read_ini
 
 VERSION = "1.1.1.0"
 WARNING = ("Program Gorlan prosím spouštějte s minimálně jedním parametrem, kterým by měla být "

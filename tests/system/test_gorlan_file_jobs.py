@@ -7,9 +7,9 @@ import os
 
 import pytest
 
-from folder_state import names_in
-from tool_clients import started_stub_receiver, tool
-from wine_rig import windows_path
+from harness.folder_state import names_in
+from harness.tool_clients import started_stub_receiver, tool
+from harness.wine_rig import windows_path
 
 
 @pytest.fixture

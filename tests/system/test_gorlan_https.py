@@ -7,17 +7,14 @@ import hashlib
 import ssl
 import struct
 import subprocess
-import sys
 import threading
 import urllib.request
 from pathlib import Path
 
 import pytest
 
-from data_server import SERVER, SITE
-
-sys.path.insert(0, str(SERVER.parent))
-import server as dataserver  # noqa: E402
+from harness.data_server import SITE
+from tools.dataserver import server as dataserver
 
 READINGS = "online/praha.php?t=1700000000"
 # The user's root store: Wine brings the machine's root store in line with the host's

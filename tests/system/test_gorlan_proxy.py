@@ -5,8 +5,8 @@ from __future__ import annotations
 
 import pytest
 
-from ini_text import read_ini
-from tinyproxy import Tinyproxy
+from harness.ini_text import read_ini
+from harness.tinyproxy import Tinyproxy
 
 INTERNET_SETTINGS = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Internet Settings"
 DONE = "Nastavení proběhlo úspěšně\n"

@@ -8,12 +8,12 @@ import re
 
 import pytest
 
-from ini_text import read_ini
-from monitor_window import shown_form
-from tool_clients import started_stub_receiver, tool
+from harness.ini_text import read_ini
+from harness.monitor_window import shown_form
+from harness.signing import sign as sign_with_key
+from harness.tool_clients import started_stub_receiver, tool
+from harness.wine_rig import windows_path
 from verification_cases import refusal
-from verification_cases import sign as sign_with_key
-from wine_rig import windows_path
 
 # The system's short date and long time; the time is left out at midnight.
 DATE_TIME = r"\d{1,2}\.\s?\d{1,2}\.\s?\d{4}( \d{1,2}:\d{2}(:\d{2})?)?"
@@ -108,7 +108,8 @@ def test_refused_new_program_starts_the_former_one_again(gorlan, install_dir, up
                                                          signing_keys, monitor_settings):
     old, _ = update
     program, new_file, backup = program_files(install_dir)
-    sign_with_key(signing_keys["other"], new_file, install_dir / "zorbit2.new.sig", "zorbit2.exe")
+    sign_with_key(signing_keys["other"], new_file, "zorbit2.exe",
+                  manifest=install_dir / "zorbit2.new.sig")
 
     box = gorlan.answer(gorlan.start("aktpl", "\\zorbit2.exe"), "Gorlan")
 

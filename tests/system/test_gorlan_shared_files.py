@@ -11,10 +11,9 @@ import signal
 import subprocess
 import time
 
-from gorlan_process import ENDS_WITHIN
-from ini_text import read_ini, write_ini
-from probe_client import top_level_windows
-from test_gorlan_text_jobs import document_url
+from harness.data_server import document_url
+from harness.ini_text import read_ini, write_ini
+from harness.probe_client import top_level_windows
 
 JOBS_AT_ONCE = 24
 ROUNDS = 5

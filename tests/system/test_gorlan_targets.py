@@ -6,8 +6,8 @@ from __future__ import annotations
 
 import pytest
 
-from folder_state import names_in
-from gorlan_process import ENDS_WITHIN
+from harness.folder_state import names_in
+from harness.gorlan_process import ENDS_WITHIN
 
 
 @pytest.mark.parametrize("path,target,caption", [

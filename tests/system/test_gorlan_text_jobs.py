@@ -7,9 +7,10 @@ import urllib.request
 
 import pytest
 
-from folder_state import names_in
-from probe_client import top_level_windows
-from wine_rig import windows_path
+from harness.data_server import document_url
+from harness.folder_state import names_in
+from harness.probe_client import top_level_windows
+from harness.wine_rig import windows_path
 
 READINGS = "online/praha.php?t=1700000000"
 
@@ -19,10 +20,6 @@ def fetch(url: str) -> bytes:
     opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
     with opener.open(url, timeout=30) as answer:
         return answer.read()
-
-
-def document_url(server, document: bytes) -> str:
-    return server.url(f"bytes?hex={document.hex()}")
 
 
 @pytest.fixture

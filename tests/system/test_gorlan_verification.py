@@ -9,29 +9,20 @@ from pathlib import Path
 
 import pytest
 
-from folder_state import names_in
-from gorlan_process import ENDS_WITHIN
-from tool_clients import started_stub_receiver, tool
+from harness.folder_state import names_in
+from harness.gorlan_process import ENDS_WITHIN
+from harness.tool_clients import started_stub_receiver, tool
+from harness.wine_rig import command_lines, windows_path
 from verification_cases import CASES, VERIFIED, refusal
-from wine_rig import windows_path
 
 
 def running_programs(folder: Path) -> list[str]:
     """The executables inside `folder` that run now, as Wine names them (lower case). A
     program started through the shell is running by the time its starter has ended."""
     prefix = (windows_path(folder) + "\\").lower()
-    found = []
-    for entry in Path("/proc").iterdir():
-        if not entry.name.isdigit():
-            continue
-        try:
-            program = (entry / "cmdline").read_bytes().split(b"\0")[0]
-        except OSError:
-            continue
-        name = program.decode(errors="replace").lower()
-        if name.startswith(prefix):
-            found.append(name)
-    return found
+    programs = (command_line.split(b"\0")[0].decode(errors="replace").lower()
+                for _, command_line in command_lines())
+    return [name for name in programs if name.startswith(prefix)]
 
 
 def finish(gorlan, process, verified: bool) -> dict | None:

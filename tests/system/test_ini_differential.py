@@ -10,8 +10,8 @@ import random
 
 import pytest
 
-from conftest import BUILD_DIR
-from wine_rig import windows_path
+from harness.build import BUILD_DIR
+from harness.wine_rig import windows_path
 
 ORACLE = BUILD_DIR / "tools" / "ini_oracle" / "ini_oracle.exe"
 DEFAULT = b"<default>"

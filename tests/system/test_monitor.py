@@ -8,9 +8,9 @@ import re
 
 import pytest
 
-from conftest import ARTIFACTS
-from monitor_window import readings_shown, shown_form, status_panels, texts
-from probe_client import message_box, window_tree
+from harness.build import ARTIFACTS
+from harness.monitor_window import readings_shown, shown_form, status_panels, texts
+from harness.probe_client import message_box, window_tree
 
 WIND = re.compile(r"^\d+° \(\d+,\d+m/s\)$")
 

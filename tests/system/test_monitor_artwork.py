@@ -7,14 +7,14 @@ from __future__ import annotations
 
 import colorsys
 import struct
-import zlib
 from collections import defaultdict
 
 import pytest
 
-from conftest import ARTIFACTS
-from tool_clients import START_SECONDS, tool
-from wine_rig import windows_path
+from harness.build import ARTIFACTS
+from harness.tool_clients import START_SECONDS, tool
+from harness.wine_rig import windows_path
+from tools.png.writer import png
 
 COLDEST, WARMEST = -31, 41
 PICTURES = 9
@@ -50,18 +50,8 @@ class Bitmap:
 
     def png(self, scale: int = 1) -> bytes:
         """The picture as PNG, each pixel made `scale` pixels square."""
-        raw = bytearray()
-        for row in self.rows:
-            line = b"".join(bytes(pixel) * scale for pixel in row)
-            raw += (b"\0" + line) * scale
-
-        def chunk(kind: bytes, body: bytes) -> bytes:
-            return (struct.pack(">I", len(body)) + kind + body
-                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-        header = struct.pack(">IIBBBBB", self.width * scale, self.height * scale, 8, 2, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
-                + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+        return png([[pixel for pixel in row for _ in range(scale)]
+                    for row in self.rows for _ in range(scale)])
 
 
 class Sheet:

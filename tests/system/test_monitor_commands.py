@@ -6,11 +6,11 @@ from __future__ import annotations
 
 import pytest
 
-from command_panel import command_box, open_panel, reply, run_command
-from monitor_window import answer, control, shown_form, visible_windows
-from probe_client import message_box, window_tree
-from tool_clients import tool
-from wine_rig import windows_path
+from harness.command_panel import command_box, open_panel, reply, run_command
+from harness.monitor_window import answer, control, shown_form, visible_windows
+from harness.probe_client import message_box, window_tree
+from harness.tool_clients import tool
+from harness.wine_rig import windows_path
 
 ORIGINAL_SIZE = (459, 468)
 

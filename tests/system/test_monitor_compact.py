@@ -5,9 +5,9 @@ again brings the normal window back where it was."""
 
 from __future__ import annotations
 
-from conftest import ARTIFACTS
-from monitor_window import form_window, press, shown_form
-from tray import menu_open, new_tray_icon, point_at_icon, tray_icons
+from harness.build import ARTIFACTS
+from harness.monitor_window import form_window, press, shown_form
+from harness.tray import menu_open, new_tray_icon, point_at_icon, tray_icons
 
 WS_CAPTION = 0xC00000
 WS_THICKFRAME = 0x40000

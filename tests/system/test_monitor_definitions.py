@@ -9,9 +9,9 @@ import os
 import time
 import urllib.request
 
-from command_panel import open_panel
-from monitor_window import answer, control, point_at, press, shown_form, status_panels, walk
-from probe_client import message_box
+from harness.command_panel import open_panel
+from harness.monitor_window import answer, control, point_at, press, shown_form, status_panels, walk
+from harness.probe_client import message_box
 
 MONTH_AGO = time.time() - 30 * 24 * 60 * 60
 TPL_QUESTION = "Přejete si aktualizovat soubor obsahující data online zorbitů (tpl.ini)?"

@@ -8,13 +8,13 @@ from pathlib import Path
 
 import pytest
 
-from boxes import screen_pixels
-from data_server import DataServer
-from monitor_window import readings_shown, shown_form
-from probe_client import send_message
-from tool_clients import tool
-from tray import icon_on_screen, new_tray_icon, tray_icons
-from wine_rig import windows_path
+from harness.boxes import screen_pixels
+from harness.data_server import DataServer
+from harness.monitor_window import readings_shown, shown_form
+from harness.probe_client import send_message
+from harness.tool_clients import tool
+from harness.tray import icon_on_screen, new_tray_icon, tray_icons
+from harness.wine_rig import windows_path
 
 WM_QUERYENDSESSION, WM_ENDSESSION = 0x0011, 0x0016
 WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC = 0x0218, 0x0012
@@ -54,13 +54,6 @@ def test_readings_three_refreshes_old_grey_the_tray_icon_until_the_next(rig, mon
         "the icon stayed coloured"
     deliver(rig, tmp_path, RECORD.replace("|5||Naměřeno", "|6||Naměřeno"))
     assert rig.wait_until(lambda: icon_look(rig, icon) == "coloured", timeout=10)
-
-
-@pytest.fixture
-def data_server(tmp_path):
-    server = DataServer(tmp_path / "site")
-    yield server
-    server.stop()
 
 
 def readings_requests(server: DataServer) -> int:

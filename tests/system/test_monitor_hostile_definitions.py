@@ -8,9 +8,10 @@ so, and the web pages of the list are still shown."""
 
 from __future__ import annotations
 
-from folder_state import names_in
-from monitor_window import control, point_at, readings_shown, shown_form, status_panels, texts
-from shell_capture import capture_browser
+from harness.folder_state import names_in
+from harness.monitor_window import (control, point_at, readings_shown, shown_form,
+                                    status_panels, texts)
+from harness.shell_capture import capture_browser
 
 HOSTILE_SOURCE = "/st1.txt W Startup\\owned.bat"
 

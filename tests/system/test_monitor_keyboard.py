@@ -4,8 +4,8 @@ so that typing replaces it; the arrow keys go from check box to check box within
 
 from __future__ import annotations
 
-from command_panel import open_panel
-from monitor_window import control, controls, point_at, shown_form
+from harness.command_panel import open_panel
+from harness.monitor_window import control, controls, point_at, shown_form
 
 SETTINGS = "[Obecne]\nServer={server}\nCheckVer=0\n"
 

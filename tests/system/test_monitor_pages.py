@@ -11,10 +11,10 @@ import urllib.request
 from datetime import datetime
 from pathlib import Path
 
-from conftest import ARTIFACTS
-from monitor_window import control, point_at, press, shown_form, texts
-from probe_client import window_tree
-from shell_capture import capture_browser
+from harness.build import ARTIFACTS
+from harness.monitor_window import control, point_at, press, shown_form, texts
+from harness.probe_client import window_tree
+from harness.shell_capture import capture_browser
 
 
 def set_dates(install_dir: Path, thermometers: str, pages: str, servers: str) -> None:

@@ -4,13 +4,7 @@ record it was sent and shows the last, and its memory stayed within a generous b
 
 from __future__ import annotations
 
-import sys
-
-from conftest import ROOT
-
-sys.path.insert(0, str(ROOT / "scripts"))
-
-from soak_monitor import publish_pages, run_soak, soak_settings  # noqa: E402
+from scripts.soak_monitor import publish_pages, run_soak, soak_settings
 
 DELIVERIES = 100
 REFRESHES = 10

@@ -9,10 +9,10 @@ import time
 
 import pytest
 
-from conftest import ARTIFACTS
-from monitor_window import form_window, shown_form, tooltips
-from probe_client import find_control, restart_shell, top_level_windows
-from tray import menu_open, new_tray_icon, point_at_icon, tray_icons
+from harness.build import ARTIFACTS
+from harness.monitor_window import form_window, shown_form, tooltips
+from harness.probe_client import find_control, restart_shell, top_level_windows
+from harness.tray import menu_open, new_tray_icon, point_at_icon, tray_icons
 
 HINT = re.compile(r"Zorbit (?P<station>.+) \((?P<temperature>-?\d+°C)\)\n"
                   r"(?P<cloudiness>.+)\nVítr (?P<wind>\d+° \(\d+,\d+m/s\))")

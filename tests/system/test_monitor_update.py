@@ -11,14 +11,14 @@ from pathlib import Path
 
 import pytest
 
-from command_panel import open_panel, reply, run_command
-from conftest import LATER_RELEASE, NEXT_RELEASE, PROGRAMS
-from data_server import DataServer
-from ini_text import read_ini
-from monitor_window import answer, controls, press, shown_form, status_panels
-from probe_client import message_box
-from updates import (LATER_MONITOR, MONITOR_QUESTION, NEXT_DOWNLOADER, NEXT_MONITOR,
-                     check_from_help_menu, monitor_question)
+from harness.build import LATER_RELEASE, NEXT_RELEASE, PROGRAMS
+from harness.command_panel import open_panel, reply, run_command
+from harness.data_server import DataServer
+from harness.ini_text import read_ini
+from harness.monitor_window import answer, controls, press, shown_form, status_panels
+from harness.probe_client import message_box
+from harness.updates import (LATER_MONITOR, MONITOR_QUESTION, NEXT_DOWNLOADER, NEXT_MONITOR,
+                             check_from_help_menu, monitor_question)
 
 NEXT_VERSIONS = {"zorbit2.exe": NEXT_MONITOR, "gorlan.exe": NEXT_DOWNLOADER}
 ANNOUNCED_BY = {"zorbit2.exe": "--monitor-version", "gorlan.exe": "--downloader-version"}

@@ -10,14 +10,15 @@ from pathlib import Path
 
 import pytest
 
-from conftest import ARTIFACTS
-from command_panel import open_panel
-from boxes import answer_box, screen_pixels
-from monitor_window import (answer, client_origin, control, controls, focus_form, point_at,
-                            press, readings_shown, shown_form, status_panels, texts, tooltips)
-from probe_client import message_box
-from wine_rig import windows_path
-from shell_capture import capture_browser
+from harness.boxes import answer_box, screen_pixels
+from harness.build import ARTIFACTS
+from harness.command_panel import open_panel
+from harness.monitor_window import (answer, client_origin, control, controls, focus_form,
+                                    point_at, press, readings_shown, shown_form, status_panels,
+                                    texts, tooltips)
+from harness.probe_client import message_box
+from harness.shell_capture import capture_browser
+from harness.wine_rig import windows_path
 
 STATION = "Praha-Ruzyně"
 ENGLISH = {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}

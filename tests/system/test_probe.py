@@ -2,8 +2,8 @@
 
 from __future__ import annotations
 
-from probe_client import message_box
-from wine_rig import windows_path
+from harness.probe_client import message_box
+from harness.wine_rig import windows_path
 
 # Wine's script host shows a system message box and exits with the answer's number; it
 # reads scripts in the ANSI code page.

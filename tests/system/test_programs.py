@@ -8,8 +8,8 @@ import subprocess
 
 import pytest
 
-from conftest import PROGRAMS
-from probe_client import top_level_windows, window_tree
+from harness.build import PROGRAMS
+from harness.probe_client import top_level_windows, window_tree
 
 WINDOWS_OWN_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "comctl32.dll",
                     "comdlg32.dll", "shell32.dll", "ole32.dll", "oleaut32.dll", "advapi32.dll",

@@ -14,17 +14,17 @@ from pathlib import Path
 
 import pytest
 
-from conftest import INSTALLATION, NEXT_RELEASE
-from data_server import DataServer
-from installation import (INSTALLER_CAPTION, RUN_KEY, RUN_VALUE, UNINSTALL_KEY,
-                          UNINSTALLER_CAPTION, files_in, installed_folder, keys, make_release,
-                          registry_value, registry_values, remove_installation, start_menu_shortcut,
-                          windows_folder)
-from monitor_window import answer, readings_shown, shown_form
-from probe_client import message_box
-from updates import MONITOR_QUESTION, NEXT_MONITOR, check_from_help_menu
+from harness.build import INSTALLATION, NEXT_RELEASE
+from harness.data_server import DataServer
+from harness.installation import (INSTALLER_CAPTION, RUN_KEY, RUN_VALUE, UNINSTALL_KEY,
+                                  UNINSTALLER_CAPTION, files_in, installed_folder, keys,
+                                  registry_value, registry_values, remove_installation,
+                                  start_menu_shortcut, windows_folder)
+from harness.monitor_window import answer, readings_shown, shown_form
+from harness.probe_client import message_box
+from harness.updates import MONITOR_QUESTION, NEXT_MONITOR, check_from_help_menu
+from scripts import make_release
 
-ROOT = Path(__file__).resolve().parents[2]
 # The address a first start asks, as the release's settings give it by default.
 DEFAULT_SERVER_PORT = 8765
 # What the installer adds to the installation folder it packs.

@@ -7,8 +7,9 @@ from __future__ import annotations
 
 import pytest
 
-from probe_client import find_control, message_box, send_message, top_level_windows, window_tree
-from tray import TRAY
+from harness.probe_client import (find_control, message_box, send_message, top_level_windows,
+                                  window_tree)
+from harness.tray import TRAY
 
 CAPTION = "Zorbit2 ui demo"
 TITLE = "Ukázka ui"  # the application's title: the caption of its message boxes

@@ -8,9 +8,9 @@ import shutil
 
 import pytest
 
-from conftest import BUILD_DIR, PROGRAMS
+from harness.build import BUILD_DIR, PROGRAMS
+from harness.wine_rig import windows_path
 from verification_cases import CASES, VERIFIED, refusal
-from wine_rig import windows_path
 
 ORACLE = BUILD_DIR / "tools" / "verify_oracle" / "verify_oracle.exe"
 NAME = "zorbit2.exe"

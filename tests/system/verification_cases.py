@@ -6,18 +6,13 @@ another name (a ".new" that will become "zorbit2.exe") say which name the manife
 from __future__ import annotations
 
 import hashlib
-import subprocess
-import sys
 from pathlib import Path
 
 import pytest
 
-SIGNING = Path(__file__).resolve().parents[2] / "tools" / "signing"
-sys.path.insert(0, str(SIGNING))
-import make_key  # noqa: E402
-import sign_manifest  # noqa: E402
+from harness.signing import sign
+from tools.signing import make_key, sign_manifest
 
-PYTHON = "/usr/bin/python3"
 VERIFIED = "verified"
 # The stub receiver, which stands in for a downloaded program, has no version resource.
 VERSION = "1.0.2.0"
@@ -26,11 +21,6 @@ VERSION = "1.0.2.0"
 def unknown_key(directory: Path) -> Path:
     """A private key of which the programs know nothing."""
     return make_key.make_key(directory)[0]
-
-
-def sign(key: Path, file: Path, manifest: Path, name: str) -> None:
-    subprocess.run([PYTHON, str(SIGNING / "sign_manifest.py"), str(key), str(file),
-                    "--name", name, "--version", VERSION, "-o", str(manifest)], check=True)
 
 
 def flip_middle_byte(file: Path) -> None:
@@ -46,7 +36,7 @@ def to_crlf(manifest: Path) -> None:
 def signed(change=lambda file, manifest: None, key="test"):
     """Signs the file with the tool, then lets `change` spoil the file or the manifest."""
     def arrange(keys: dict[str, Path], file: Path, manifest: Path, name: str) -> None:
-        sign(keys[key], file, manifest, name)
+        sign(keys[key], file, name, VERSION, manifest)
         change(file, manifest)
     return arrange
 

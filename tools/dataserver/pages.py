@@ -8,7 +8,7 @@ import math
 import time
 from dataclasses import dataclass
 
-import weather
+from tools.dataserver import weather
 
 # The monitor takes a link on the map page as a thermometer choice only when it is exactly
 # 16 characters longer than its server address and ends in the two-digit list position.

@@ -10,17 +10,15 @@ import html
 import mimetypes
 import re
 import signal
-import struct
 import sys
 import time
-import zlib
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 from urllib.parse import parse_qs, unquote, unquote_to_bytes
 
-import pages
-import weather
-from pages import Station, html_page
+from tools.dataserver import pages, weather
+from tools.dataserver.pages import Station, html_page
+from tools.png.writer import png
 
 DEFAULT_PORT = 8765
 DEFAULT_ROOT = Path(__file__).resolve().parent / "site"
@@ -101,22 +99,14 @@ def webcam_png(t: int) -> bytes:
     width, height, horizon = 160, 120, 90
     sun = t % width
 
-    def pixel(x: int, y: int) -> bytes:
+    def pixel(x: int, y: int) -> tuple[int, int, int]:
         if abs(x - sun) < 5 and abs(y - 25) < 5:
-            return b"\xff\xd8\x40"
+            return (255, 216, 64)
         if y >= horizon:
-            return bytes((60, 130 - (y - horizon), 50))
-        return bytes((100 + y, 160 + y // 2, 240))
+            return (60, 130 - (y - horizon), 50)
+        return (100 + y, 160 + y // 2, 240)
 
-    raw = b"".join(b"\0" + b"".join(pixel(x, y) for x in range(width)) for y in range(height))
-
-    def chunk(kind: bytes, data: bytes) -> bytes:
-        checksum = zlib.crc32(kind + data)
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", checksum)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw))
-            + chunk(b"IEND", b""))
+    return png([[pixel(x, y) for x in range(width)] for y in range(height)])
 
 
 def split_target(target: str) -> tuple[str, str]:

@@ -20,14 +20,12 @@ from urllib.parse import quote, urlsplit
 
 import pytest
 
-import pages
-import server as dataserver
-import weather
+from release import list_data_servers
+from tools.dataserver import pages, weather
+from tools.dataserver import server as dataserver
 
-HERE = Path(__file__).resolve().parent
-DATA = HERE.parents[1] / "Data"
-sys.path.insert(0, str(HERE.parents[1] / "release"))
-import list_data_servers  # noqa: E402
+ROOT = Path(__file__).resolve().parents[2]
+DATA = ROOT / "Data"
 MOMENT = 1_700_000_000
 CLOUDINESS = {"Jasno", "Polojasno", "Oblačno", "Zataženo"}
 DEAD_SERVER = "http://127.0.0.1:9/"
@@ -43,7 +41,7 @@ class Running:
 @contextlib.contextmanager
 def running_server(*args: str):
     process = subprocess.Popen(
-        [sys.executable, str(HERE / "server.py"), "--port", "0", *args],
+        [sys.executable, "-m", "tools.dataserver.server", "--port", "0", *args], cwd=ROOT,
         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         line = process.stdout.readline()

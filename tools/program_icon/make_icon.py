@@ -1,6 +1,6 @@
 """Draws the programs' icon, a thermometer on the tray icons' blue, into a Windows .ico file.
 
-    python3 tools/program_icon/make_icon.py OUT.ico
+    python3 -m tools.program_icon.make_icon OUT.ico     # from the repository's root
 
 The icon is drawn from shapes at each size (16 to 256 pixels), anti-aliased by sampling each
 pixel 4 by 4 times, so that every size is sharp and the file is the same on every build.
@@ -11,8 +11,9 @@ from __future__ import annotations
 import math
 import struct
 import sys
-import zlib
 from pathlib import Path
+
+from tools.png.writer import png
 
 SIZES = (16, 24, 32, 48, 256)
 # Sizes from this one up are stored as PNG, as Windows expects of large icons.
@@ -84,21 +85,8 @@ def bitmap_entry(pixels: list[list[tuple[int, int, int, int]]]) -> bytes:
     return header + colour + mask
 
 
-def png_entry(pixels: list[list[tuple[int, int, int, int]]]) -> bytes:
-    size = len(pixels)
-    raw = b"".join(b"\0" + b"".join(bytes(pixel) for pixel in row) for row in pixels)
-
-    def chunk(kind: bytes, data: bytes) -> bytes:
-        return (struct.pack(">I", len(data)) + kind + data
-                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-    return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def icon_file() -> bytes:
-    images = [(size, (png_entry if size >= PNG_FROM else bitmap_entry)(render(size)))
+    images = [(size, (png if size >= PNG_FROM else bitmap_entry)(render(size)))
               for size in SIZES]
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = len(directory) + 16 * len(images)
@@ -112,5 +100,5 @@ def icon_file() -> bytes:
 
 if __name__ == "__main__":
     if len(sys.argv) != 2:
-        sys.exit("usage: make_icon.py OUT.ico")
+        sys.exit("usage: python3 -m tools.program_icon.make_icon OUT.ico")
     Path(sys.argv[1]).write_bytes(icon_file())

@@ -3,7 +3,7 @@ the data server."""
 
 from __future__ import annotations
 
-from monitor_window import press
+from harness.monitor_window import press
 
 NEXT_MONITOR, NEXT_DOWNLOADER = "1.0.2.0", "1.1.2.0"
 # What the build makes after the next release, for an update of an updated monitor.

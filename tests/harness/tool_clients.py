@@ -7,8 +7,8 @@ import os
 import tempfile
 from pathlib import Path
 
-from probe_client import find_control, window_tree
-from wine_rig import windows_path
+from harness.probe_client import find_control, window_tree
+from harness.wine_rig import windows_path
 
 START_SECONDS = 30
 # The child control's window class, which tells a stub receiver from the real monitor.

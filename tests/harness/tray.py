@@ -2,8 +2,8 @@
 
 from __future__ import annotations
 
-from monitor_window import visible_windows
-from probe_client import window_tree
+from harness.monitor_window import visible_windows
+from harness.probe_client import window_tree
 
 # Without a taskbar on the rig's desktop, Wine keeps the icons in a window of its own.
 TRAY = "Wine System Tray"

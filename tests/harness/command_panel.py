@@ -3,8 +3,8 @@ into the box runs with Enter, and its reply comes in a message box."""
 
 from __future__ import annotations
 
-from monitor_window import control, focus_form, point_at, shown_form
-from probe_client import message_box
+from harness.monitor_window import control, focus_form, point_at, shown_form
+from harness.probe_client import message_box
 
 
 def open_panel(rig) -> dict:

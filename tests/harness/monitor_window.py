@@ -4,7 +4,7 @@ from __future__ import annotations
 
 import re
 
-from probe_client import message_box, top_level_windows, window_tree
+from harness.probe_client import message_box, top_level_windows, window_tree
 
 FORM_CLASS = "ZorbitForm"
 TEMPERATURE = re.compile(r"^-?\d+°C$")

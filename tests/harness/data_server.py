@@ -7,8 +7,8 @@ import shutil
 import subprocess
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
-SERVER = ROOT / "tools" / "dataserver" / "server.py"
+from harness.build import ROOT
+
 SITE = ROOT / "tools" / "dataserver" / "site"
 PYTHON = "/usr/bin/python3"  # Debian's, whatever python3 comes first on PATH
 READY_PREFIX = "listening on "
@@ -24,8 +24,9 @@ class DataServer:
         self._log = root.with_name(root.name + "-requests.log")
         with open(self._log, "wb") as log:
             self._process = subprocess.Popen(
-                [PYTHON, str(SERVER), "--port", "0", "--root", str(root), "--verbose", *options],
-                stdout=subprocess.PIPE, stderr=log, stdin=subprocess.DEVNULL, text=True)
+                [PYTHON, "-m", "tools.dataserver.server", "--port", "0", "--root", str(root),
+                 "--verbose", *options],
+                cwd=ROOT, stdout=subprocess.PIPE, stderr=log, stdin=subprocess.DEVNULL, text=True)
         line = self._process.stdout.readline().strip()
         if not line.startswith(READY_PREFIX):
             self.stop()
@@ -52,3 +53,8 @@ class DataServer:
             self._process.terminate()
             self._process.wait(timeout=10)
         self._process.stdout.close()
+
+
+def document_url(server: DataServer, document: bytes) -> str:
+    """The address at which the server answers with exactly these bytes."""
+    return server.url(f"bytes?hex={document.hex()}")

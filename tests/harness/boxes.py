@@ -7,7 +7,7 @@ from __future__ import annotations
 
 import subprocess
 
-from probe_client import message_box, window_tree
+from harness.probe_client import message_box, window_tree
 
 # A pixel counts for a colour when it is clearly that colour; the rest of a box is grey,
 # white and black.

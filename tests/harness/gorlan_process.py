@@ -6,7 +6,7 @@ from __future__ import annotations
 import subprocess
 from pathlib import Path
 
-from boxes import answer_box
+from harness.boxes import answer_box
 
 # Every command ends in seconds, or in about 30 s when a server keeps silent; a start that
 # outlives this bound hangs.

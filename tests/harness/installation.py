@@ -6,14 +6,10 @@ from __future__ import annotations
 import re
 import shutil
 import subprocess
-import sys
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(ROOT / "scripts"))
-import make_release  # noqa: E402
-from probe_client import window_tree  # noqa: E402
-from wine_rig import windows_path  # noqa: E402
+from harness.probe_client import window_tree
+from harness.wine_rig import windows_path
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorbit2"
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"

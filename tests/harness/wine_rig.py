@@ -233,19 +233,25 @@ def _stop(child: subprocess.Popen) -> None:
             child.wait(timeout=5)
 
 
-def _kill_programs_with_prefix(prefix: bytes) -> bool:
-    """Kills every process with an argument that begins with `prefix`; whether there was one."""
-    killed = False
+def command_lines():
+    """(pid, arguments joined by NULs) of every process of the machine; one that ends while
+    read is left out."""
     for entry in Path("/proc").iterdir():
         if not entry.name.isdigit():
             continue
         try:
-            command_line = (entry / "cmdline").read_bytes()
+            yield int(entry.name), (entry / "cmdline").read_bytes()
         except OSError:
             continue
+
+
+def _kill_programs_with_prefix(prefix: bytes) -> bool:
+    """Kills every process with an argument that begins with `prefix`; whether there was one."""
+    killed = False
+    for pid, command_line in command_lines():
         if b"\0" + prefix in b"\0" + command_line.lower():
             try:
-                os.kill(int(entry.name), signal.SIGKILL)
+                os.kill(pid, signal.SIGKILL)
                 killed = True
             except ProcessLookupError:
                 pass
