@@ -20,6 +20,7 @@ import argparse
 import re
 import statistics
 import sys
+import time
 from pathlib import Path
 
 from harness.build import BUILD_DIR
@@ -31,6 +32,7 @@ from scripts.bench_monitor import STATION, installed_monitor
 GOAL_RATIO = 1.5
 # Before the lists were filled at once, 3,000 entries took more than 14 minutes.
 PATIENCE_SECONDS = 120
+SETTLE_SECONDS = 3
 ENTRY_KEY = re.compile(r"^(\d+)([A-Za-z])$")
 DEFINITION_FILES = ("tpl.ini", "pwc.ini")
 
@@ -63,8 +65,11 @@ def entry_count(sections: dict[str, dict[str, str]]) -> int:
 def time_start(rig: WineRig, folder: Path) -> float:
     timed = rig.run(tool(rig, "display_timer"), "--start", windows_path(folder / "zorbit2.exe"),
                     STATION, str(PATIENCE_SECONDS), timeout=PATIENCE_SECONDS + 30)
-    # The monitor and the downloaders it started go before the next start.
+    # The monitor and the downloaders it started go before the next start, and Wine is given
+    # the moment it takes to tear down their windows and tray icon: a start meanwhile takes
+    # about a second longer (measured here: 2.1 s against 0.9 s with the shipped files).
     rig.stop_programs_under(folder)
+    time.sleep(SETTLE_SECONDS)
     if timed.returncode != 0:
         sys.exit(f"display_timer failed: {timed.stderr.strip()}")
     return float(timed.stdout)

@@ -14,7 +14,9 @@
 namespace monitor {
 
 void TMain::ComboBox2Change(ui::TObject*) {
-    const common::IniFile pages(dataPath("Data\\pwc.ini"), services_.files);
+    // One read for the entry's keys: a file of thousands of pages is read and parsed once.
+    const common::IniValues pages =
+        common::IniFile(dataPath("Data\\pwc.ini"), services_.files).read();
     const std::string entry = std::to_string(ComboBox2.ItemIndex() + 1);
     const std::string address =
         pages::stampAddress(pages.readString("Main", entry + "C", ""),
