@@ -7,12 +7,14 @@
 
 #include "common/whole_number.h"
 #include "fuzz/properties.h"
+#include "monitor/artwork/artwork_rules.h"
 #include "monitor/readings/readings_rules.h"
 #include "monitor/readings/records.h"
 
 namespace {
 
 using namespace monitor::readings;
+using namespace monitor::artwork;
 
 constexpr int kIntMax = std::numeric_limits<int>::max();
 
