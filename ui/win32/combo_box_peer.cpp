@@ -107,12 +107,21 @@ void ComboBoxPeer::showItems() {
     const auto added = items.begin() + static_cast<std::ptrdiff_t>(shown_.size());
     std::size_t characters = 0;
     for (auto item = added; item != items.end(); ++item) characters += item->size() + 1;
+    // The items go straight into the box's own list, which CB_ADDSTRING only passes them on
+    // to: under Wine that detour costs about 0.1 ms an item, and a definition file of 3,000
+    // thermometers and 3,000 pages held the start up for 650 ms, against 80 ms this way.
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    const HWND list = GetComboBoxInfo(handle(), &parts) ? parts.hwndList : nullptr;
+    const UINT addString = list ? LB_ADDSTRING : CB_ADDSTRING;
+    const HWND target = list ? list : handle();
     // Room for all of them at once rather than growing the list's storage item by item.
-    SendMessageW(handle(), CB_INITSTORAGE, static_cast<WPARAM>(items.end() - added),
+    SendMessageW(target, list ? LB_INITSTORAGE : CB_INITSTORAGE,
+                 static_cast<WPARAM>(items.end() - added),
                  static_cast<LPARAM>(characters * sizeof(wchar_t)));
     for (auto item = added; item != items.end(); ++item) {
         const std::wstring text = common::win32::wideFromUtf8(*item);
-        SendMessageW(handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageW(target, addString, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
     shown_.insert(shown_.end(), added, items.end());
     showSelection();
