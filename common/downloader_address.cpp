@@ -4,6 +4,7 @@
 
 #include "common/command_line.h"
 #include "common/cp1250.h"
+#include "common/whole_number.h"
 
 namespace common {
 namespace {
@@ -39,11 +40,11 @@ bool beginsWithHost(std::string_view address) {
     if (host.empty() || !std::all_of(host.begin(), host.end(), isHostCharacter)) return false;
     if (colon == std::string_view::npos) return true;
     constexpr std::size_t kLongestPort = 5;
-    constexpr long kHighestPort = 65535;
+    constexpr int kHighestPort = 65535;
     const std::string_view port = authority.substr(colon + 1);
-    return !port.empty() && port.size() <= kLongestPort &&
-           std::all_of(port.begin(), port.end(), isDigit) &&
-           std::stol(std::string(port)) <= kHighestPort;
+    const std::optional<int> number = parseDecimalWholeNumber(port);
+    return port.size() <= kLongestPort && std::all_of(port.begin(), port.end(), isDigit) &&
+           number && *number <= kHighestPort;
 }
 
 // A file address must name a drive of this computer ("file:///C:/" or "file://C:/"): one that

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "monitor/definitions/files_report.h"
+
 namespace monitor::definitions {
 
 void DefinitionsWait::expect(const std::string& name, WriteTime writtenBefore) {
@@ -39,13 +41,8 @@ bool DefinitionsWait::anyArrived() const {
 std::string DefinitionsWait::report() const {
     std::string arrived, missing;
     for (const Awaited& file : files_) (file.arrived ? arrived : missing) += "\n" + file.name;
-    std::string text;
-    if (!arrived.empty()) text = "Následující soubory byly zaktualizovány:" + arrived;
-    if (!missing.empty()) {
-        if (!text.empty()) text += "\n\n";
-        text += "Následující soubory se nepodařilo stáhnout:" + missing;
-    }
-    return text;
+    return filesReport("Následující soubory byly zaktualizovány:", arrived,
+                       "Následující soubory se nepodařilo stáhnout:", missing);
 }
 
 }  // namespace monitor::definitions

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "monitor/Unit1.h"
+#include "monitor/definitions/files_report.h"
 
 namespace monitor {
 namespace {
@@ -48,15 +49,10 @@ public:
     bool empty() const { return restored_.empty() && notRestored_.empty(); }
     bool complete() const { return notRestored_.empty(); }
     std::string text() const {
-        std::string text;
-        if (!restored_.empty())
-            text = "Následující soubory byly obnoveny ze zálohy:" + restored_ +
-                   "\nPoužijí se po příštím spuštění programu.";
-        if (!notRestored_.empty()) {
-            if (!text.empty()) text += "\n\n";
-            text += "Následující soubory se nepodařilo obnovit:" + notRestored_;
-        }
-        return text;
+        return definitions::filesReport(
+            "Následující soubory byly obnoveny ze zálohy:",
+            restored_.empty() ? "" : restored_ + "\nPoužijí se po příštím spuštění programu.",
+            "Následující soubory se nepodařilo obnovit:", notRestored_);
     }
 
 private:

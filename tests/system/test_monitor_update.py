@@ -95,9 +95,9 @@ def test_the_monitor_updates_itself_and_the_new_one_starts(rig, monitor, install
 def test_an_updated_monitor_updates_itself_again(rig, monitor, install_dir, release_server):
     """The first update leaves the former program as zorbit2.old; the second must still take
     place, each new monitor started from the same folder."""
-    updates = [(PROGRAMS, NEXT_RELEASE, NEXT_MONITOR), (NEXT_RELEASE, LATER_RELEASE, LATER_MONITOR)]
-    running_version = "1.0.1.0"
-    for former, release, version in updates:
+    updates = [(PROGRAMS, "1.0.1.0", NEXT_RELEASE, NEXT_MONITOR),
+               (NEXT_RELEASE, NEXT_MONITOR, LATER_RELEASE, LATER_MONITOR)]
+    for former, running_version, release, version in updates:
         server = release_server({"zorbit2.exe": version},
                                 **{"zorbit2.exe": (release["zorbit2.exe"],) * 2})
         started = monitor(f"[Obecne]\nServer={server.url('')}\nCheckVer=0\nStartTep=0\n")
@@ -115,7 +115,6 @@ def test_an_updated_monitor_updates_itself_again(rig, monitor, install_dir, rele
         # Ended as a user ends it, to be started again with the next server's address.
         press(rig, "ctrl+q")
         assert rig.wait_until(lambda: shown_form(rig, wait=1) is None, timeout=20)
-        running_version = version
 
 
 def test_a_monitor_whose_manifest_does_not_match_is_not_installed(rig, monitor, install_dir,

@@ -112,16 +112,13 @@ void ComboBoxPeer::showItems() {
     // thermometers and 3,000 pages held the start up for 650 ms, against 80 ms this way.
     COMBOBOXINFO parts{};
     parts.cbSize = sizeof parts;
-    const HWND list = GetComboBoxInfo(handle(), &parts) ? parts.hwndList : nullptr;
-    const UINT addString = list ? LB_ADDSTRING : CB_ADDSTRING;
-    const HWND target = list ? list : handle();
+    GetComboBoxInfo(handle(), &parts);
     // Room for all of them at once rather than growing the list's storage item by item.
-    SendMessageW(target, list ? LB_INITSTORAGE : CB_INITSTORAGE,
-                 static_cast<WPARAM>(items.end() - added),
+    SendMessageW(parts.hwndList, LB_INITSTORAGE, static_cast<WPARAM>(items.end() - added),
                  static_cast<LPARAM>(characters * sizeof(wchar_t)));
     for (auto item = added; item != items.end(); ++item) {
         const std::wstring text = common::win32::wideFromUtf8(*item);
-        SendMessageW(target, addString, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        SendMessageW(parts.hwndList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
     shown_.insert(shown_.end(), added, items.end());
     showSelection();
