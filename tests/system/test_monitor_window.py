@@ -140,7 +140,7 @@ def test_a_click_on_the_station_text_opens_its_page_in_the_browser(rig, monitor,
     status_bar = control(form, cls="msctls_statusbar32")
     point_at(rig, form, status_bar, 300, None, "click", "1")
     assert rig.wait_until(lambda: opened.exists() and opened.read_text(), timeout=20)
-    assert opened.read_text().split() == [data_server.url("index.php?zorbit;praha")]
+    assert opened.read_text().split() == [data_server.url("soft/zorbit/stanice/praha.html")]
 
 
 def test_czech_letters_arrive_intact_under_an_english_system(rig, monitor, data_server):

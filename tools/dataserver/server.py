@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Sample data server for Zorbit2 and Gorlan: readings, definition files, pages and the version
-answer on a loopback port, plus fault paths for the downloader's system tests."""
+"""Sample data server for Zorbit2 and Gorlan: the publisher's readings, pages and version answer
+made from its synthetic weather at the moment asked for, served on a loopback port, plus fault
+paths for the downloader's system tests."""
 
 from __future__ import annotations
 
@@ -16,8 +17,10 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 from urllib.parse import parse_qs, unquote, unquote_to_bytes
 
-from tools.dataserver import pages, weather
-from tools.dataserver.pages import Station, html_page
+from publisher import forecast, graph, pages, readings, synthetic, versions
+from publisher.model import Station
+from publisher.pages import StationView, html_page
+from publisher.render import STATIC
 from tools.png.writer import png
 
 DEFAULT_PORT = 8765
@@ -48,8 +51,21 @@ def thermometers(root: Path) -> list[Station]:
     found = []
     while name := main.get(f"{len(found) + 1}N"):
         source = main.get(f"{len(found) + 1}C", "").replace(BASE_PLACEHOLDER, "/")
-        found.append(Station(squeeze_slashes(source), name))
+        found.append(Station(name, icao="", path=squeeze_slashes(source), latitude=0,
+                             longitude=0))
     return found
+
+
+def station_view(station: Station, base: str, t: int) -> StationView:
+    """What the publisher would know of a station at moment t had it run then: its report, a
+    day of temperatures a minute apart and tomorrow's forecast."""
+    sentence = forecast.sentence(synthetic.forecast(station.name, t))
+    link = base + pages.station_page_path(station)
+    history = [(moment, synthetic.temperature(station.name, moment))
+               for moment in range(t - graph.HOURS * 3600 + 60, t + 1, 60)]
+    return StationView(station=station, history=history, forecast_sentence=sentence,
+                       record_fields=readings.fields(station, synthetic.observation(
+                           station.name, t), sentence, link, t))
 
 
 def squeeze_slashes(path: str) -> str:
@@ -59,39 +75,19 @@ def squeeze_slashes(path: str) -> str:
     return re.sub(r"[/\\]+", "/", path)
 
 
-def is_newer(offered: str, installed: str) -> bool:
-    """Whether dotted version `offered` is above `installed`; an unreadable version is outdated."""
-    try:
-        return [int(p) for p in offered.split(".")] > [int(p) for p in installed.split(".")]
-    except ValueError:
-        return True
-
-
-def version_record(request: str, options: argparse.Namespace) -> str:
-    """The answer to "Zorbit2|monitor|tpl date|pwc date|downloader": flags and versions of newer
-    executables, and the served definition dates where they differ from the installed ones."""
-    _, monitor, tpl_date, pwc_date, downloader = (request.split("|") + [""] * 5)[:5]
-
-    def newer_date(name: str, installed: str) -> str:
-        served = read_template(options.root / name)["Main"].get("D", "")
-        return served if served and served != installed else "0"
-
-    def size(name: str) -> str:
+def announcement(options: argparse.Namespace) -> versions.Announcement:
+    """What the server offers: its versions, the served executables' sizes and the served
+    definition files' dates."""
+    def size(name: str) -> int | None:
         path = options.root / name
-        return str(path.stat().st_size) if path.is_file() else ""
+        return path.stat().st_size if path.is_file() else None
 
-    fields = (
-        "1" if is_newer(options.monitor_version, monitor) else "0",
-        options.monitor_version,
-        newer_date("tpl.ini", tpl_date),
-        newer_date("pwc.ini", pwc_date),
-        size("zorbit2.exe"),
-        "1" if is_newer(options.downloader_version, downloader) else "0",
-        options.downloader_version,
-        size("gorlan.exe"),
-        "NewVer",
-    )
-    return "|".join(fields)
+    def date(name: str) -> str:
+        return read_template(options.root / name)["Main"].get("D", "")
+
+    release = versions.Release(options.monitor_version, size("zorbit2.exe"),
+                               options.downloader_version, size("gorlan.exe"))
+    return versions.Announcement(release, date("tpl.ini"), date("pwc.ini"))
 
 
 def webcam_png(t: int) -> bytes:
@@ -166,17 +162,18 @@ class Handler(BaseHTTPRequestHandler):
         self.params = parse_qs(self.query)
         self.stations = thermometers(self.server.options.root)
         now = self.server.now()
+        views = lambda: [station_view(s, self.base, now) for s in self.stations]  # noqa: E731
+        menu = "/" + pages.MENU_FOLDER
         pages_of_stations = {
-            "/soft/zorbit/mapazorbitu.html": lambda: pages.map_page(self.base, self.stations),
-            "/soft/zorbit/onlinetep.html": lambda: pages.online_list(self.stations, now),
-            "/soft/zorbit/grafteplot.html": lambda: pages.graph(self.stations, now),
-            "/soft/zorbit/t_rekordy.php": lambda: pages.records(self.stations, now),
-            "/soft/zorbit/t_predpoved.php": lambda: pages.forecast(
-                "Předpověď počasí", self.stations, now,
-                "Předpověď na zítřek podle online zorbitů."),
-            "/mapa.php": lambda: pages.map_choice(
-                self.stations, int(self.params.get("zorb", ["-1"])[0])),
+            f"{menu}mapazorbitu.html": lambda: pages.map_page(views()),
+            f"{menu}onlinetep.html": lambda: pages.online_list(views()),
+            f"{menu}grafteplot.html": lambda: pages.graph_page(views(), graph.right_edge(now)),
+            f"{menu}t_rekordy.php": lambda: pages.records(views(), now),
+            f"{menu}t_predpoved.php": lambda: pages.forecast(views()),
+            "/mapa.php": pages.map_choice,
         }
+        own_pages = {"/" + pages.station_page_path(s): s for s in self.stations}
+        graphs = {"/" + pages.graph_path(s): s for s in self.stations}
         routes = {
             "/": self.portal,
             "/index.php": self.portal,
@@ -200,6 +197,13 @@ class Handler(BaseHTTPRequestHandler):
         try:
             if path in pages_of_stations:
                 self.send(200, pages_of_stations[path](), HTML_TYPE)
+            elif path in own_pages:
+                self.send(200, pages.station(station_view(own_pages[path], self.base, now)),
+                          HTML_TYPE)
+            elif path in graphs:
+                history = station_view(graphs[path], self.base, now).history
+                self.send(200, graph.temperature_graph(history, graph.right_edge(now)),
+                          "image/png")
             elif path in routes:
                 routes[path]()
             elif path in sources:
@@ -238,41 +242,31 @@ class Handler(BaseHTTPRequestHandler):
     def moment(self) -> int:
         return int(self.params["t"][0]) if "t" in self.params else self.server.now()
 
-    def station_link(self, station: Station) -> str:
-        return f"{self.base}index.php?zorbit;{station.slug}"
-
     def readings(self, station: Station) -> None:
-        record = weather.readings(station.name, self.station_link(station), self.moment())
-        self.send(200, record.encode(CODE_PAGE), TEXT_TYPE)
+        view = station_view(station, self.base, self.moment())
+        self.send(200, readings.record(view.record_fields), TEXT_TYPE)
 
     def version(self) -> None:
-        record = version_record(query_text(self.query), self.server.options)
+        record = versions.answer(query_text(self.query), announcement(self.server.options))
         self.send(200, record.encode(CODE_PAGE), TEXT_TYPE)
 
     def portal(self) -> None:
-        """The maker's portal: the program's home and catalogue pages, the pages of the
-        stations that the readings link to, and a plain page for anything else."""
+        """The maker's portal: the program's home and catalogue pages, and a plain page for
+        anything else."""
         request = query_text(self.query)
         section, _, item = request.partition(";")
-        stations = {station.slug: station for station in self.stations}
         if section in ("software", "programy") and item == "zorbit2":
             options = self.server.options
             downloads = {name: (options.root / name).stat().st_size for name in DOWNLOADS
                          if (options.root / name).is_file()}
-            page = pages.program(self.base, options.monitor_version, options.downloader_version,
-                                 downloads)
-        elif section == "zorbit" and item in stations:
-            station = stations[item]
-            record = weather.readings(station.name, self.station_link(station), self.moment())
-            page = pages.station(station, record)
+            page = pages.program(options.monitor_version, options.downloader_version, downloads)
         else:
-            page = pages.portal(self.base, request or "úvodní stránka")
+            page = pages.portal(request or "úvodní stránka")
         self.send(200, page, HTML_TYPE)
 
     def forecast_page(self, name: str) -> None:
-        note = f"Čas v adrese: {query_text(self.query)}"
-        page = pages.forecast(f"Předpověď: {Path(name).stem}", self.stations, self.server.now(),
-                              note)
+        now = self.server.now()
+        page = pages.forecast([station_view(s, self.base, now) for s in self.stations])
         self.send(200, page, HTML_TYPE)
 
     def webcam(self, name: str) -> None:
@@ -330,11 +324,15 @@ class Handler(BaseHTTPRequestHandler):
         self.send(200, bytes.fromhex(self.params.get("hex", [""])[0]), "text/plain")
 
     def static(self, path: str) -> None:
-        root = self.server.options.root.resolve()
-        file = (root / path.lstrip("/")).resolve()
-        if not file.is_file() or not file.is_relative_to(root):
+        # The site's own files first, then the pages the publisher ships as they are.
+        for root in (self.server.options.root.resolve(), STATIC):
+            file = (root / path.lstrip("/")).resolve()
+            if file.is_file() and file.is_relative_to(root):
+                break
+        else:
             self.not_found()
-        elif file.suffix == ".ini":
+            return
+        if file.suffix == ".ini":
             self.send(200, render_ini(file, self.base), TEXT_TYPE)
         elif file.suffix in (".html", ".php"):
             self.send(200, file.read_bytes(), HTML_TYPE)  # the site's pages are all UTF-8

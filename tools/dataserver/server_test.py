@@ -16,12 +16,12 @@ import urllib.error
 import urllib.request
 from dataclasses import dataclass
 from pathlib import Path
-from urllib.parse import quote, urlsplit
+from urllib.parse import quote, urljoin, urlsplit
 
 import pytest
 
 from release import list_data_servers
-from tools.dataserver import pages, weather
+from publisher import pages
 from tools.dataserver import server as dataserver
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -304,7 +304,7 @@ def test_forecast_and_webcam_pages_of_pwc_ini_are_served(server):
     ("soft/zorbit/onlinetep.html", "Online zorbity"),
     ("?software;zorbit2", "Zorbit2 – monitor počasí"),
     ("index.php?programy;zorbit2", "Zorbit2 – monitor počasí"),
-    ("index.php?zorbit;praha", "Zorbit Praha-Ruzyně"),
+    ("soft/zorbit/stanice/praha.html", "Zorbit Praha-Ruzyně"),
 ])
 def test_menu_pages_are_czech_html_in_the_encoding_they_declare(server, path, heading):
     with urllib.request.urlopen(server.base + path, timeout=10) as answer:
@@ -332,37 +332,29 @@ def fetch_as(port: int, address: str) -> tuple[int, str]:
 @pytest.mark.parametrize("host", ["127.0.0.1:{port}", "127.0.0.1:80"])
 def test_map_links_have_the_length_and_ending_the_monitor_selects_by(server, host):
     base = f"http://{host.format(port=server.port)}/"
-    page = fetch_as(server.port, base + "soft/zorbit/mapazorbitu.html")[1]
+    map_page = base + "soft/zorbit/mapazorbitu.html"
+    page = fetch_as(server.port, map_page)[1]
     names = [name for name, in entries(read_ini(fetch(server.base + "tpl.ini")[1])["Main"], "N")]
     links = re.findall(r'<a href="([^"]+)">([^<]+)</a>', page)
     assert [name for _, name in links] == names
     for position, (link, name) in enumerate(links):
-        assert len(link) == len(base) + 16
-        assert link.startswith(base)
-        assert link[-2:] == f"{position:02d}"
-        assert fetch_as(server.port, link) == (200, pages.html_page(
-            "Mapa zorbitů", f"<p>Zvolen: {name}</p>").decode("utf-8"))
+        # What the pane navigates to: the link made absolute against the page it is on.
+        address = urljoin(map_page, link)
+        assert len(address) == len(base) + 16
+        assert address.startswith(base)
+        assert address[-2:] == f"{position:02d}"
+        assert fetch_as(server.port, address) == (200, pages.map_choice().decode("utf-8"))
 
 
-def test_temperature_graph_draws_every_station_from_its_readings():
+def test_temperature_graph_shows_a_picture_of_every_station():
     with running_server("--frozen-time", str(MOMENT)) as frozen:
         page = fetch(frozen.base + "soft/zorbit/grafteplot.html")[1].decode("utf-8")
         tpl = read_ini(fetch(frozen.base + "tpl.ini")[1])
-        now = {name: int(fetch(source_address(tpl, source))[1].decode("cp1250").split("|")[5])
-               for name, source in entries(tpl["Main"], "NC")}
-    series = re.findall(r'<polyline points="([^"]+)"[^>]*><title>([^<]+)</title>', page)
-    assert [name for _, name in series] == list(now)
-    heights = {}  # one height on the chart per temperature, the same for every station
-    for points, name in series:
-        moments = range(MOMENT - pages.GRAPH_HOURS * 3600, MOMENT + 1, pages.GRAPH_STEP)
-        values = [weather.temperature(name, t) for t in moments]
-        assert values[-1] == now[name]
-        ys = [float(point.split(",")[1]) for point in points.split()]
-        assert len(ys) == len(values)
-        for value, y in zip(values, ys):
-            assert heights.setdefault(value, y) == y
-    ordered = [heights[value] for value in sorted(heights)]
-    assert ordered == sorted(ordered, reverse=True), "warmer is higher"
+        pictures = re.findall(r'<img src="([^"]+)"', page)
+        assert len(pictures) == len(entries(tpl["Main"], "N"))
+        for picture in pictures:
+            status, body = fetch(urljoin(frozen.base + "soft/zorbit/grafteplot.html", picture))
+            assert (status, body[:8]) == (200, b"\x89PNG\r\n\x1a\n"), picture
 
 
 def test_shipped_definition_files_are_the_site_ones_for_the_default_port():

@@ -1,0 +1,85 @@
+"""The configuration: a good file read whole, each kind of mistake refused naming its key."""
+
+from __future__ import annotations
+
+import pytest
+
+from publisher import config
+
+GOOD = """
+servers = ["https://zorbit.example.cz/", "http://mirror.example.net/zorbit/"]
+metar_url = "http://127.0.0.1:9000/api/data/metar"
+timeout = 5
+
+[serving]
+nginx_config = "/etc/nginx/zorbit/site.conf"
+listen = "127.0.0.1:8080"
+"""
+# The stations and pages of every configuration the tests write.
+TABLES = """
+[[station]]
+name = "Praha-Ruzyně"
+icao = "LKPR"
+path = "/online/praha.php"
+latitude = 50.1008
+longitude = 14.26
+
+[[station]]
+name = "Brno-Tuřany"
+icao = "LKTB"
+path = "/online/brno.php"
+latitude = 49.151
+longitude = 16.694
+
+[[page]]
+name = "Webkamera"
+address = "https://example.cz/cam.jpg?t=§t"
+format = "U"
+webcam = true
+"""
+GOOD += TABLES
+
+
+def test_a_good_configuration_is_read_with_its_defaults():
+    read = config.parse(GOOD)
+    assert read.servers == ("https://zorbit.example.cz/", "http://mirror.example.net/zorbit/")
+    assert read.metar_url == "http://127.0.0.1:9000/api/data/metar"
+    assert read.forecast_url == config.FORECAST_URL and read.source == "metar"
+    assert [s.icao for s in read.stations] == ["LKPR", "LKTB"]
+    assert read.stations[0].name == "Praha-Ruzyně" and read.stations[0].slug == "praha"
+    assert read.pages[0].webcam and read.pages[0].time_format == "U"
+    assert str(read.serving.nginx_config) == "/etc/nginx/zorbit/site.conf"
+    assert read.timeout == 5
+
+
+@pytest.mark.parametrize("change, key", [
+    (lambda t: t.replace('"https://zorbit.example.cz/", ', ""), None),  # one mirror is enough
+    (lambda t: t.replace('servers = [', 'servers = [1, '), "servers[1]"),
+    (lambda t: t.replace('"https://zorbit.example.cz/"', '"https://zorbit.example.cz"'),
+     "servers[1]"),
+    (lambda t: t.replace('"https://zorbit.example.cz/"', '"ftp://x/"'), "servers[1]"),
+    (lambda t: t.replace('servers = ["https://zorbit.example.cz/", '
+                         '"http://mirror.example.net/zorbit/"]', 'servers = []'), "servers"),
+    (lambda t: t.replace("metar_url", "metar_ulr"), "metar_ulr"),
+    (lambda t: t.replace("timeout = 5", "timeout = 0"), "timeout"),
+    (lambda t: t.replace('"LKTB"', '"lktb"'), "station[2].icao"),
+    (lambda t: t.replace('"/online/brno.php"', '"/online/../../etc/passwd"'), "station[2].path"),
+    (lambda t: t.replace('"/online/brno.php"', '"online/brno.php"'), "station[2].path"),
+    (lambda t: t.replace('"/online/brno.php"', '"/online/praha.php"'), "station[2]"),
+    (lambda t: t.replace('"Brno-Tuřany"', '"Brno|Tuřany"'), "station[2].name"),
+    (lambda t: t.replace("latitude = 49.151", 'latitude = "49"'), "station[2].latitude"),
+    (lambda t: t.replace("latitude = 49.151", "latitude = 91"), "station[2].latitude"),
+    (lambda t: t.replace("longitude = 16.694\n", ""), "station[2].longitude"),
+    (lambda t: t.replace("webcam = true", 'webcam = "yes"'), "page[1].webcam"),
+    (lambda t: t.replace('listen = "127.0.0.1:8080"', "port = 80"), "serving.port"),
+    (lambda t: t.replace("[[station]]", "[[stations]]"), "stations"),
+    (lambda t: "timeout = 3\n" + t, "(soubor)"),  # not TOML: a key given twice
+])
+def test_a_wrong_configuration_names_its_key(change, key):
+    if key is None:
+        config.parse(change(GOOD))
+        return
+    with pytest.raises(config.ConfigError) as refused:
+        config.parse(change(GOOD))
+    assert refused.value.key == key
+    assert str(refused.value).startswith(f"Chyba v konfiguraci, klíč {key}: ")

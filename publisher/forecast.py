@@ -1,0 +1,102 @@
+"""Tomorrow's weather at each station from the Open-Meteo forecast API, all places in one request,
+and the Czech sentence the monitor shows for it."""
+
+from __future__ import annotations
+
+import json
+import math
+from decimal import Decimal
+
+from publisher.http_fetch import UpstreamError, excerpt, fetch, with_query
+from publisher.model import Forecast
+
+DAILY = ("weather_code", "temperature_2m_max", "temperature_2m_min")
+TIMEZONE = "Europe/Prague"  # the days of the answer are the monitor's days
+TOMORROW = 1  # the daily series start with today
+UNKNOWN_WEATHER = "počasí neurčeno"
+# The WMO weather codes the forecast API documents, as they follow "Zítra ".
+WEATHER = {
+    0: "jasno", 1: "skoro jasno", 2: "polojasno", 3: "zataženo",
+    45: "mlha", 48: "mlha s námrazou",
+    51: "slabé mrholení", 53: "mírné mrholení", 55: "silné mrholení",
+    56: "slabé mrznoucí mrholení", 57: "silné mrznoucí mrholení",
+    61: "slabý déšť", 63: "mírný déšť", 65: "silný déšť",
+    66: "slabý mrznoucí déšť", 67: "silný mrznoucí déšť",
+    71: "slabé sněžení", 73: "mírné sněžení", 75: "silné sněžení", 77: "sněhová zrna",
+    80: "slabé přeháňky", 81: "mírné přeháňky", 82: "prudké přeháňky",
+    85: "slabé sněhové přeháňky", 86: "silné sněhové přeháňky",
+    95: "bouřky", 96: "bouřky s kroupami", 99: "bouřky se silnými kroupami",
+}
+
+
+class _Garbled(ValueError):
+    """The answer is not shaped as the API documents it."""
+
+
+def whole_degrees(value: Decimal | int) -> int:
+    """Rounded half up, towards plus infinity: 2.5 → 3, -0.5 → 0, -2.5 → -2. The value is the
+    decimal text of the answer, so no binary fraction tips a half either way."""
+    return math.floor(Decimal(value) + Decimal("0.5"))
+
+
+def _number(value: object, what: str) -> Decimal | int | None:
+    if value is None or (isinstance(value, (Decimal, int)) and not isinstance(value, bool)):
+        return value
+    raise _Garbled(f"{what} is {value!r}")
+
+
+def _series(place: object, name: str) -> list:
+    daily = place.get("daily") if isinstance(place, dict) else None
+    series = daily.get(name) if isinstance(daily, dict) else None
+    if not isinstance(series, list):
+        raise _Garbled(f"no daily {name}")
+    return series
+
+
+def _value(place: object, name: str, day: int) -> Decimal | int | None:
+    series = _series(place, name)
+    return _number(series[day] if day < len(series) else None, name)
+
+
+def _tomorrow(place: object) -> Forecast | None:
+    code, high, low = (_value(place, name, TOMORROW) for name in DAILY)
+    if code is None or high is None or low is None:
+        return None
+    if code != int(code):
+        raise _Garbled(f"weather code {code}")
+    return Forecast(int(code), low=whole_degrees(low), high=whole_degrees(high))
+
+
+def _coordinates(values: list[float]) -> str:
+    return ",".join(f"{value:.4f}" for value in values)  # 4 decimals: about 10 m
+
+
+def fetch_forecasts(forecast_url: str, places: list[tuple[float, float]],
+                    timeout: float) -> list[Forecast | None]:
+    """Tomorrow at each (latitude, longitude), in the order given; None for a place the model
+    has no values for. An answer that is not the documented JSON raises UpstreamError as a whole,
+    since the place each part belongs to is then unsure as well."""
+    if not places:
+        return []
+    url = with_query(forecast_url, {
+        "latitude": _coordinates([latitude for latitude, _ in places]),
+        "longitude": _coordinates([longitude for _, longitude in places]),
+        "daily": ",".join(DAILY), "timezone": TIMEZONE, "forecast_days": str(TOMORROW + 1)})
+    body = fetch(url, timeout)
+    try:
+        # Decimals keep the numbers as written; NaN and Infinity stay floats and are refused.
+        answer = json.loads(body, parse_float=Decimal)
+        # One place gets one object, several places a list of them in the order asked.
+        answer = [answer] if isinstance(answer, dict) else answer
+        if not isinstance(answer, list) or len(answer) != len(places):
+            raise _Garbled(f"not a list of {len(places)} places")
+        return [_tomorrow(place) for place in answer]
+    except (ValueError, RecursionError) as error:  # _Garbled and the JSON and UTF-8 errors
+        raise UpstreamError(f"{url}: odpověď není předpověď ({error}): „{excerpt(body)}“") \
+            from None
+
+
+def sentence(forecast: Forecast) -> str:
+    """The monitor's line about tomorrow, e.g. „Zítra polojasno, teploty 2 až 8 °C.“"""
+    phrase = WEATHER.get(forecast.weather_code, UNKNOWN_WEATHER)
+    return f"Zítra {phrase}, teploty {forecast.low} až {forecast.high} °C."

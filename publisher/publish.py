@@ -1,0 +1,41 @@
+#!/usr/bin/env python3
+"""Publishes the Zorbit2 data server's whole site into a folder, from the configuration's
+upstreams; meant to run every few minutes from a timer. Exit status: 0 published (or skipped
+because the previous run is still going), 1 a wrong configuration, nothing published."""
+
+from __future__ import annotations
+
+import argparse
+import logging
+import sys
+import time
+from pathlib import Path
+
+if __package__ in (None, ""):  # run as a script: the repository's root holds the packages
+    sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+
+from publisher import config as configuration  # noqa: E402
+from publisher.run import RunningAlready, run  # noqa: E402
+
+
+def main(argv: list[str] | None = None) -> int:
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--config", type=Path, required=True, help="the TOML configuration")
+    parser.add_argument("--out", type=Path, required=True, help="the folder the web server serves")
+    parser.add_argument("--now", type=int, metavar="EPOCH", help="publish as of this moment")
+    options = parser.parse_args(argv)
+    logging.basicConfig(level=logging.INFO, format="%(levelname)s %(message)s")
+    try:
+        config = configuration.load(options.config)
+    except configuration.ConfigError as error:
+        logging.error("%s", error)
+        return 1
+    try:
+        run(config, options.out, options.now if options.now is not None else int(time.time()))
+    except RunningAlready as skipped:
+        logging.warning("%s Tento běh se vynechává.", skipped)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

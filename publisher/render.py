@@ -1,0 +1,69 @@
+"""The run's second half: every file of the site, made from the configuration and the state."""
+
+from __future__ import annotations
+
+from dataclasses import dataclass
+from pathlib import Path
+
+from publisher import definitions, graph, pages, readings
+from publisher.config import Config
+from publisher.gather import forecast_sentence
+from publisher.state import State
+from publisher.versions import Release
+
+STATIC = Path(__file__).resolve().parent / "static"  # pages written by hand: manual, licence
+
+
+@dataclass(frozen=True)
+class Site:
+    files: dict[str, bytes]  # by the path under the site's root
+    tpl_date: str
+    pwc_date: str
+
+
+def _static_files() -> dict[str, bytes]:
+    return {path.relative_to(STATIC).as_posix(): path.read_bytes()
+            for path in sorted(STATIC.rglob("*")) if path.is_file()}
+
+
+def render(config: Config, state: State, now: int, release: Release | None,
+           downloads: dict[str, int]) -> Site:
+    views = []
+    for station in config.stations:
+        item = state.station(station.path)
+        sentence = forecast_sentence(state, station, now)
+        link = config.servers[0] + pages.station_page_path(station)
+        views.append(pages.StationView(
+            station=station, history=list(item.history), forecast_sentence=sentence,
+            record_fields=readings.fields(station, item.observation, sentence, link, now)))
+    files = {view.station.path.lstrip("/"): readings.record(view.record_fields)
+             for view in views}
+    dates = state.definition_dates
+    files["tpl.ini"] = definitions.thermometers(list(config.stations), list(config.servers),
+                                                dates, now)
+    files["pwc.ini"] = definitions.pages(list(config.pages), dates, now)
+    files.update(_static_files())
+    files.update(_pages(views, now, release, downloads))
+    return Site(files, definitions.date_of(dates, definitions.THERMOMETERS),
+                definitions.date_of(dates, definitions.PAGES))
+
+
+def _pages(views: list[pages.StationView], now: int, release: Release | None,
+           downloads: dict[str, int]) -> dict[str, bytes]:
+    monitor, downloader = (release.monitor_version, release.downloader_version) if release \
+        else ("–", "–")
+    home = pages.program(monitor, downloader, downloads)
+    files = {
+        "index.html": home, "index.php": home,
+        "mapa.php": pages.map_choice(),
+        f"{pages.MENU_FOLDER}mapazorbitu.html": pages.map_page(views),
+        f"{pages.MENU_FOLDER}onlinetep.html": pages.online_list(views),
+        f"{pages.MENU_FOLDER}grafteplot.html": pages.graph_page(views, graph.right_edge(now)),
+        f"{pages.MENU_FOLDER}t_rekordy.php": pages.records(views, now),
+        f"{pages.MENU_FOLDER}t_predpoved.php": pages.forecast(views),
+    }
+    for view in views:
+        files[pages.station_page_path(view.station)] = pages.station(view)
+        files[pages.graph_path(view.station)] = graph.temperature_graph(view.history,
+                                                                        graph.right_edge(now))
+    return files

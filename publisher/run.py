@@ -1,0 +1,76 @@
+"""One publishing run: gather what the upstreams say, render the site, put every changed file
+in place, and last the web server's configuration, which announces what the files hold."""
+
+from __future__ import annotations
+
+import fcntl
+import logging
+import os
+from dataclasses import dataclass, field
+from pathlib import Path
+
+from publisher import nginx, site_files, state
+from publisher.config import Config
+from publisher.gather import gather
+from publisher.release_files import ReleaseError, publish_release
+from publisher.render import render
+from publisher.versions import Announcement, Release
+
+log = logging.getLogger("publisher")
+# Announced while no release is configured: a version no monitor is older than.
+NO_RELEASE = Release(monitor_version="0", monitor_size=None, downloader_version="0",
+                     downloader_size=None)
+
+
+class RunningAlready(RuntimeError):
+    pass
+
+
+@dataclass
+class Outcome:
+    written: list[str] = field(default_factory=list)  # the site's files that changed
+    configuration_changed: bool = False
+
+
+def state_folder(config: Config, out: Path) -> Path:
+    return config.state_dir or out.with_name(out.name + ".state")
+
+
+def _release(config: Config, out: Path) -> tuple[Release | None, dict[str, int]]:
+    if config.release is None:
+        return None, {}
+    try:
+        return publish_release(config.release, out)
+    except (OSError, ReleaseError) as error:
+        log.error("Vydání se nezveřejní: %s", error)
+        return None, {}
+
+
+def run(config: Config, out: Path, now: int) -> Outcome:
+    folder = state_folder(config, out)
+    folder.mkdir(parents=True, exist_ok=True)
+    out.mkdir(parents=True, exist_ok=True)
+    with open(folder / "lock", "w") as lock:
+        try:
+            fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            raise RunningAlready("Předchozí běh publikování ještě neskončil.") from None
+        for path in site_files.remove_leftovers(out):
+            log.warning("Odstraněn zbytek přerušeného zápisu: %s", path)
+        known = state.load(folder)
+        gather(config, known, now)
+        release, downloads = _release(config, out)
+        site = render(config, known, now, release, downloads)
+        outcome = Outcome([path for path, data in site.files.items()
+                           if site_files.publish(out, path, data)])
+        if config.serving.nginx_config is not None:
+            announcement = Announcement(release or NO_RELEASE, site.tpl_date, site.pwc_date)
+            text = nginx.site_config(out.resolve(), config.serving.listen,
+                                     config.serving.server_name,
+                                     [station.path for station in config.stations], announcement)
+            target = config.serving.nginx_config
+            outcome.configuration_changed = site_files.publish(target.parent, target.name,
+                                                               text.encode("utf-8"))
+        state.save(folder, known)
+        log.info("Zveřejněno %d změněných souborů (pid %d)", len(outcome.written), os.getpid())
+        return outcome

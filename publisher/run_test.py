@@ -1,0 +1,139 @@
+"""Whole publishing runs against stand-in upstreams on loopback: what a run publishes, what a
+second run changes, what a failing upstream leaves, and that runs never overlap."""
+
+from __future__ import annotations
+
+import fcntl
+import logging
+import time
+
+import pytest
+
+from publisher import config, publish, run, state
+from publisher.config_test import TABLES as STATIONS
+from publisher.fake_upstream import FORECAST, METAR, FakeUpstream
+
+# A minute past the current hour: the fake's forecast days are the real ones, and the graphs'
+# right edge, the next full hour, stays put for the runs of the next hour.
+NOW = int(time.time()) // 3600 * 3600 + 60
+
+
+def report(icao: str, minutes_ago: int, rest: str) -> str:
+    moment = time.gmtime(NOW - minutes_ago * 60)
+    return f"METAR {icao} {moment.tm_mday:02d}{moment.tm_hour:02d}{moment.tm_min:02d}Z {rest}"
+
+
+@pytest.fixture
+def upstream():
+    with FakeUpstream() as fake:
+        fake.reports = {"LKPR": [report("LKPR", 10, "24012KT 9999 FEW030 05/M01 Q1013=")],
+                        "LKTB": [report("LKTB", 10, "VRB02KT CAVOK M02/M04 Q1020")]}
+        fake.forecasts = {(50.1008, 14.26): [(3, 1.0, 4.0), (61, -0.5, 6.5)],
+                          (49.151, 16.694): [(0, -3.0, 2.0), (0, -4.0, 3.4)]}
+        yield fake
+
+
+@pytest.fixture
+def site(tmp_path, upstream):
+    """Runs the publisher as its timer does, each run a moment later."""
+    text = (f'servers = ["https://zorbit.example.cz/", "http://127.0.0.1:9/"]\n'
+            f'metar_url = "{upstream.metar_url}"\nmetar_fallback_url = "{upstream.fallback_url}"\n'
+            f'forecast_url = "{upstream.forecast_url}"\ntimeout = 2\n'
+            f'[serving]\nnginx_config = "{tmp_path}/nginx/site.conf"\n{STATIONS}')
+
+    class Site:
+        out = tmp_path / "site"
+        nginx = tmp_path / "nginx" / "site.conf"
+        settings = config.parse(text)
+
+        def run(self, minutes_later: int = 0) -> run.Outcome:
+            return run.run(self.settings, self.out, NOW + 60 * minutes_later)
+
+        def record(self, name: str) -> list[str]:
+            return (self.out / "online" / name).read_bytes().decode("cp1250").split("|")
+
+    return Site()
+
+
+def test_a_run_publishes_the_whole_site_from_one_request_to_each_upstream(site, upstream):
+    outcome = site.run()
+    praha = site.record("praha.php")
+    assert praha[:3] + praha[4:6] == ["Praha-Ruzyně", "240", "6,2", "Skoro jasno", "5"]
+    assert praha[8] == "Zítra slabý déšť, teploty 0 až 7 °C."
+    assert praha[9] == "https://zorbit.example.cz/soft/zorbit/stanice/praha.html"
+    assert site.record("brno.php")[1:6:4] == ["-", "-2"]
+    tpl = (site.out / "tpl.ini").read_bytes().decode("cp1250")
+    assert "1N=Praha-Ruzyně\r\n1C=/online/praha.php\r\n" in tpl
+    assert "S1=https://zorbit.example.cz/\r\nS2=http://127.0.0.1:9/\r\n" in tpl
+    assert "1C=https://example.cz/cam.jpg?t=§t\r\n1F=U\r\n1T=1\r\n" in (
+        site.out / "pwc.ini").read_bytes().decode("cp1250")
+    for page in ("index.html", "mapa.php", "soft/zorbit/mapazorbitu.html",
+                 "soft/zorbit/t_rekordy.php", "soft/zorbit/grafy/brno.png",
+                 "soft/zorbit/stanice/brno.html", "soft/zorbit/licence.html"):
+        assert (site.out / page).is_file(), page
+    assert "location = /soft/newver.php" in site.nginx.read_text()
+    assert sorted(outcome.written) == sorted(
+        p.relative_to(site.out).as_posix() for p in site.out.rglob("*") if p.is_file())
+    asked = [(path, query) for path, query, agent in upstream.requests
+             if agent.startswith("Zorbit2-publisher/")]
+    assert len(asked) == len(upstream.requests) == 2
+    assert "ids=LKPR,LKTB" in asked[0][1] and "latitude=50.1008,49.151" in asked[1][1]
+
+
+def test_a_later_run_rewrites_only_what_changed_and_asks_for_the_forecast_hourly(site, upstream):
+    site.run()
+    upstream.reports["LKPR"].insert(0, report("LKPR", 0, "25014KT 9999 SCT030 06/M01 Q1012"))
+    changed = site.run(minutes_later=5).written
+    assert "online/praha.php" in changed and "soft/zorbit/grafy/praha.png" in changed
+    untouched = {"online/brno.php", "tpl.ini", "pwc.ini", "soft/zorbit/grafy/brno.png",
+                 "soft/zorbit/stanice/brno.html", "soft/zorbit/licence.html"}
+    assert not untouched & set(changed)
+    assert site.record("praha.php")[5] == "6"
+    assert [path for path, _, _ in upstream.requests].count("/v1/forecast") == 1
+    site.run(minutes_later=61)
+    assert [path for path, _, _ in upstream.requests].count("/v1/forecast") == 2
+
+
+@pytest.mark.parametrize("fault", ["failing", "garbled"])
+def test_an_upstream_that_fails_leaves_the_last_records_and_says_so(site, upstream, fault,
+                                                                     caplog):
+    site.run()
+    before = {name: (site.out / "online" / name).read_bytes() for name in ("praha.php",
+                                                                           "brno.php")}
+    getattr(upstream, fault).update({METAR, FORECAST})
+    upstream.fallback_reports = {}
+    with caplog.at_level(logging.ERROR, logger="publisher"):
+        site.run(minutes_later=61)
+    assert {name: (site.out / "online" / name).read_bytes() for name in before} == before
+    assert any(upstream.metar_url in message for message in caplog.messages), caplog.messages
+    assert any(upstream.forecast_url in message for message in caplog.messages)
+    # Two hours without a report: the record stays, with nothing in it that is no longer true.
+    site.run(minutes_later=140)
+    praha = site.record("praha.php")
+    assert praha[7].startswith("Stanice nehlásí, poslední zpráva ") and praha[1:6:4] == ["-", "-"]
+
+
+def test_a_station_missing_from_the_answer_comes_from_the_station_files(site, upstream):
+    upstream.fallback_reports["LKTB"] = upstream.reports.pop("LKTB")[0].removeprefix("METAR ")
+    site.run()
+    assert site.record("brno.php")[5] == "-2"
+
+
+def test_a_run_that_finds_another_one_running_leaves_everything_to_it(site, tmp_path):
+    folder = run.state_folder(site.settings, site.out)
+    folder.mkdir(parents=True)
+    with open(folder / "lock", "w") as held:
+        fcntl.flock(held, fcntl.LOCK_EX)
+        with pytest.raises(run.RunningAlready):
+            site.run()
+    assert not site.out.exists() or not any(site.out.iterdir())
+    assert state.load(folder).stations == {}
+
+
+def test_a_wrong_configuration_publishes_nothing_and_names_its_key(tmp_path, caplog):
+    settings = tmp_path / "config.toml"
+    settings.write_text('servers = ["https://a.cz"]\n' + STATIONS, encoding="utf-8")
+    with caplog.at_level(logging.ERROR):
+        assert publish.main(["--config", str(settings), "--out", str(tmp_path / "site")]) == 1
+    assert "klíč servers[1]" in caplog.text
+    assert not (tmp_path / "site").exists()

@@ -1,0 +1,199 @@
+"""The version answer: what the monitor asking "soft/newver.php?Zorbit2|..." lacks of the published
+programs and definition files. Given in Python, and as nginx configuration that answers from the
+request's raw query with regular expressions alone, so that no script runs on the server. Also
+the version a published program carries."""
+
+from __future__ import annotations
+
+import re
+import struct
+from dataclasses import dataclass
+from pathlib import Path
+
+from publisher.nginx_syntax import nginx_block, nginx_text, served_as
+
+# A Windows file version has four parts; a shorter one means the missing parts are 0, as the
+# monitor reads versions ("1.1" is "1.1.0.0").
+VERSION_PARTS = 4
+_VERSION = re.compile(r"[0-9]+(?:\.[0-9]+){0,%d}" % (VERSION_PARTS - 1))
+TEXT_TYPE = "text/plain; charset=windows-1250"
+_RECORD_END = "NewVer"
+# nginx sees the query as it arrived: the monitor sends "|" raw, other clients "%7C" or "%7c".
+_SEPARATOR = r"(?:\||%7[cC])"
+_FIELD = r"(?:[^|%]|%(?!7[cC]))*"
+_FIELD_END = rf"(?:{_SEPARATOR}|$)"
+_VERSION_INFO_KEY = "VS_VERSION_INFO\0".encode("utf-16-le")
+_FIXED_INFO_SIGNATURE = struct.pack("<I", 0xFEEF04BD)
+
+
+@dataclass(frozen=True)
+class Release:
+    """The programs on offer; a size is None while that program itself is not published."""
+    monitor_version: str
+    monitor_size: int | None
+    downloader_version: str
+    downloader_size: int | None
+
+
+@dataclass(frozen=True)
+class Announcement:
+    """All the version answer tells: the programs and the dates (D) of the definition files."""
+    release: Release
+    tpl_date: str
+    pwc_date: str
+
+
+def version_parts(version: str) -> tuple[int, ...] | None:
+    """The four numbers of a dotted version of one to four parts, or None for anything else.
+    A part's leading zeros are read as the number they spell ("01" is 1)."""
+    if not _VERSION.fullmatch(version):
+        return None
+    parts = tuple(int(part) for part in version.split("."))
+    return parts + (0,) * (VERSION_PARTS - len(parts))
+
+
+def _offered_parts(version: str) -> tuple[int, ...]:
+    parts = version_parts(version)
+    if parts is None:
+        raise ValueError(f"a published version must be dotted numbers, not {version!r}")
+    return parts
+
+
+def is_newer(offered: str, installed: str) -> bool:
+    """Whether the published version `offered` is above `installed`; an installed version that
+    is not a dotted version is outdated. ValueError when `offered` is not one."""
+    installed_parts = version_parts(installed)
+    return installed_parts is None or _offered_parts(offered) > installed_parts
+
+
+def answer(request: str, announcement: Announcement) -> str:
+    """The answer to the decoded query "Zorbit2|monitor|tpl date|pwc date|downloader"; missing
+    fields count as empty, further ones are ignored."""
+    _, monitor, tpl_date, pwc_date, downloader = (request.split("|") + [""] * 5)[:5]
+    release = announcement.release
+
+    def flag(offered: str, installed: str) -> str:
+        return "1" if is_newer(offered, installed) else "0"
+
+    def changed_date(published: str, installed: str) -> str:
+        return published if published and published != installed else "0"
+
+    return _record(release, flag(release.monitor_version, monitor),
+                   changed_date(announcement.tpl_date, tpl_date),
+                   changed_date(announcement.pwc_date, pwc_date),
+                   flag(release.downloader_version, downloader))
+
+
+def _record(release: Release, monitor_flag: str, tpl_date: str, pwc_date: str,
+            downloader_flag: str) -> str:
+    def size(value: int | None) -> str:
+        return "" if value is None else str(value)
+
+    return "|".join((monitor_flag, release.monitor_version, tpl_date, pwc_date,
+                     size(release.monitor_size), downloader_flag, release.downloader_version,
+                     size(release.downloader_size), _RECORD_END))
+
+
+def _number_equal(number: int) -> str:
+    return "0+" if number == 0 else f"0*{number}"
+
+
+def _repeated(pattern: str, low: int, high: int | None = None) -> str:
+    """`pattern` low to high times (high None: without limit), written shortest."""
+    if high == low:
+        return "" if low == 0 else pattern if low == 1 else f"{pattern}{{{low}}}"
+    return f"{pattern}{{{low},{'' if high is None else high}}}"
+
+
+def _number_above(number: int) -> str:
+    """Digits spelling a number above `number`, leading zeros allowed: more significant digits,
+    or as many and the first differing digit higher."""
+    digits = str(number)
+    longer = "[1-9]" + _repeated("[0-9]", len(digits))
+    same_length = [f"{digits[:i]}[{int(digit) + 1}-9]" + _repeated("[0-9]", len(digits) - i - 1,
+                                                                  len(digits) - i - 1)
+                   for i, digit in enumerate(digits) if digit != "9"]
+    return "0*(?:" + "|".join([longer, *same_length]) + ")"
+
+
+def at_least_pattern(version: str) -> str:
+    """A regular expression, the same in Python and PCRE and without anchors, that matches
+    exactly the dotted versions not older than `version`: those `v` for which
+    is_newer(version, v) is False. Parts may carry leading zeros; a version is one to four parts,
+    missing ones counting as 0. ValueError when `version` is not a dotted version."""
+    parts = _offered_parts(version)
+    equal = [_number_equal(part) for part in parts]
+    # Above: equal up to some part, higher there, anything after it.
+    above = ["\\.".join(equal[:i] + [_number_above(part)]) +
+             _repeated("(?:\\.[0-9]+)", 0, VERSION_PARTS - 1 - i) for i, part in enumerate(parts)]
+    # The same version: the parts up to the last that is not 0, then zeros up to four parts.
+    written = max((i + 1 for i, part in enumerate(parts) if part), default=1)
+    same = "\\.".join(equal[:written]) + _repeated("(?:\\.0+)", 0, VERSION_PARTS - written)
+    return "(?:" + "|".join([*above, same]) + ")"
+
+
+def _requested_date(date: str) -> str:
+    """A pattern of the raw query field that decodes to `date`: each character as it is or
+    percent-encoded, a blank also as "+". ValueError for a date the answer cannot carry: nginx
+    answers with the configuration's own bytes (UTF-8), takes "$" for a variable, and "|" would
+    split the record."""
+    if not (date.isascii() and date.isprintable()) or "$" in date or "|" in date:
+        raise ValueError(f"a published date must be printable ASCII without $ or |: {date!r}")
+
+    def hex_digit(digit: str) -> str:
+        return digit if digit.isdigit() else f"[{digit}{digit.lower()}]"
+
+    def character(c: str) -> str:
+        forms = [re.escape(c), "%" + "".join(hex_digit(d) for d in f"{ord(c):02X}")]
+        return "(?:" + "|".join(forms + (["\\+"] if c == " " else [])) + ")"
+
+    return "".join(character(c) for c in date)
+
+
+def _args_map(variable: str, field: int, pattern: str, matched: str, otherwise: str) -> str:
+    """A map giving `matched` when query field number `field` (0 is "Zorbit2") matches
+    `pattern` whole, else `otherwise`."""
+    regex = "~^" + (_FIELD + _SEPARATOR) * field + pattern + _FIELD_END
+    return nginx_block(f"map $args ${variable}", f"default {nginx_text(otherwise)};\n"
+                                                 f"{nginx_text(regex)} {nginx_text(matched)};")
+
+
+def nginx_maps(announcement: Announcement) -> str:
+    """The maps (http context) that compute the variable fields of the answer from the raw query:
+    $zorbit_monitor_flag, $zorbit_tpl_date, $zorbit_pwc_date, $zorbit_downloader_flag."""
+    release = announcement.release
+    return "".join((
+        _args_map("zorbit_monitor_flag", 1, at_least_pattern(release.monitor_version), "0", "1"),
+        _args_map("zorbit_tpl_date", 2, _requested_date(announcement.tpl_date), "0",
+                  announcement.tpl_date or "0"),
+        _args_map("zorbit_pwc_date", 3, _requested_date(announcement.pwc_date), "0",
+                  announcement.pwc_date or "0"),
+        _args_map("zorbit_downloader_flag", 4, at_least_pattern(release.downloader_version), "0",
+                  "1"),
+    ))
+
+
+def version_location(announcement: Announcement) -> str:
+    """The location answering the version request from the variables of nginx_maps."""
+    release = announcement.release
+    _offered_parts(release.monitor_version)  # only digits and dots may reach the answer text
+    _offered_parts(release.downloader_version)
+    record = _record(release, "${zorbit_monitor_flag}", "${zorbit_tpl_date}",
+                     "${zorbit_pwc_date}", "${zorbit_downloader_flag}")
+    return nginx_block("location = /soft/newver.php", served_as(TEXT_TYPE, "no-cache") +
+                       f"return 200 {nginx_text(record)};\n")
+
+
+def program_version(path: Path) -> str:
+    """The file version in the version resource of a Windows program, "1.0.1.0". ValueError when
+    the program has none."""
+    data = path.read_bytes()
+    key = data.find(_VERSION_INFO_KEY)
+    if key >= 0:
+        # The fixed part follows the key after padding to a 32-bit boundary.
+        after_key = key + len(_VERSION_INFO_KEY)
+        start = data.find(_FIXED_INFO_SIGNATURE, after_key, after_key + 8)
+        if start >= 0 and len(data) >= start + 16:
+            most, least = struct.unpack_from("<II", data, start + 8)
+            return f"{most >> 16}.{most & 0xFFFF}.{least >> 16}.{least & 0xFFFF}"
+    raise ValueError(f"{path} has no version resource")
