@@ -22,7 +22,6 @@ def main(argv: list[str] | None = None) -> int:
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--config", type=Path, required=True, help="the TOML configuration")
     parser.add_argument("--out", type=Path, required=True, help="the folder the web server serves")
-    parser.add_argument("--now", type=int, metavar="EPOCH", help="publish as of this moment")
     options = parser.parse_args(argv)
     logging.basicConfig(level=logging.INFO, format="%(levelname)s %(message)s")
     try:
@@ -31,7 +30,7 @@ def main(argv: list[str] | None = None) -> int:
         logging.error("%s", error)
         return 1
     try:
-        run(config, options.out, options.now if options.now is not None else int(time.time()))
+        run(config, options.out, int(time.time()))
     except RunningAlready as skipped:
         logging.warning("%s Tento běh se vynechává.", skipped)
     return 0

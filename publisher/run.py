@@ -29,7 +29,6 @@ class RunningAlready(RuntimeError):
 @dataclass
 class Outcome:
     written: list[str] = field(default_factory=list)  # the site's files that changed
-    configuration_changed: bool = False
 
 
 def state_folder(config: Config, out: Path) -> Path:
@@ -69,8 +68,8 @@ def run(config: Config, out: Path, now: int) -> Outcome:
                                      config.serving.server_name,
                                      [station.path for station in config.stations], announcement)
             target = config.serving.nginx_config
-            outcome.configuration_changed = site_files.publish(target.parent, target.name,
-                                                               text.encode("utf-8"))
+            if site_files.publish(target.parent, target.name, text.encode("utf-8")):
+                log.info("Nová konfigurace webového serveru: %s", target)
         state.save(folder, known)
         log.info("Zveřejněno %d změněných souborů (pid %d)", len(outcome.written), os.getpid())
         return outcome

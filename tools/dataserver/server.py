@@ -56,16 +56,21 @@ def thermometers(root: Path) -> list[Station]:
     return found
 
 
-def station_view(station: Station, base: str, t: int) -> StationView:
-    """What the publisher would know of a station at moment t had it run then: its report, a
-    day of temperatures a minute apart and tomorrow's forecast."""
+def record_fields(station: Station, base: str, t: int) -> list[str]:
+    """The readings record a publishing run at moment t would have written for the station."""
     sentence = forecast.sentence(synthetic.forecast(station.name, t))
-    link = base + pages.station_page_path(station)
+    return readings.fields(station, synthetic.observation(station.name, t), sentence,
+                           base + pages.station_page_path(station), t)
+
+
+def station_view(station: Station, base: str, t: int) -> StationView:
+    """What the pages of a run at moment t would show of the station: its record, a day of
+    temperatures a minute apart and tomorrow's forecast."""
     history = [(moment, synthetic.temperature(station.name, moment))
                for moment in range(t - graph.HOURS * 3600 + 60, t + 1, 60)]
-    return StationView(station=station, history=history, forecast_sentence=sentence,
-                       record_fields=readings.fields(station, synthetic.observation(
-                           station.name, t), sentence, link, t))
+    fields = record_fields(station, base, t)
+    return StationView(station=station, history=history, record_fields=fields,
+                       forecast_sentence=fields[pages.FORECAST])
 
 
 def squeeze_slashes(path: str) -> str:
@@ -243,8 +248,8 @@ class Handler(BaseHTTPRequestHandler):
         return int(self.params["t"][0]) if "t" in self.params else self.server.now()
 
     def readings(self, station: Station) -> None:
-        view = station_view(station, self.base, self.moment())
-        self.send(200, readings.record(view.record_fields), TEXT_TYPE)
+        fields = record_fields(station, self.base, self.moment())
+        self.send(200, readings.record(fields), TEXT_TYPE)
 
     def version(self) -> None:
         record = versions.answer(query_text(self.query), announcement(self.server.options))
