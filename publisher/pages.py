@@ -99,13 +99,6 @@ def _extremes(history: list[tuple[int, int]],
     return max(readings), min(readings, key=lambda reading: (reading[0], -reading[1]))
 
 
-def portal(request: str) -> bytes:
-    body = (f"<p>Portál autorů Zorbitu. Požadavek: <b>{html.escape(request)}</b>.</p>\n"
-            '<p><a href="?software;zorbit2">Zorbit2</a> · '
-            f'<a href="{MENU_FOLDER}mapazorbitu.html">Mapa zorbitů</a></p>')
-    return html_page("Portál Zorbit", body)
-
-
 def program(version: str, downloader_version: str, downloads: dict[str, int]) -> bytes:
     """The home page of Zorbit2 at the site's root: what it is, what can be downloaded, where to
     read on."""

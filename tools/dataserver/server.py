@@ -80,6 +80,15 @@ def squeeze_slashes(path: str) -> str:
     return re.sub(r"[/\\]+", "/", path)
 
 
+def portal_page(base: str, request: str) -> bytes:
+    """The maker's portal, which links back to the address it was asked by: a test that reaches
+    it through the downloader tells from that which host the downloader asked for."""
+    body = (f"<p>Portál autorů Zorbitu. Požadavek: <b>{html.escape(request)}</b>.</p>\n"
+            f'<p><a href="{base}?software;zorbit2">Zorbit2</a> · '
+            f'<a href="{base}{pages.MENU_FOLDER}mapazorbitu.html">Mapa zorbitů</a></p>')
+    return html_page("Portál Zorbit", body)
+
+
 def announcement(options: argparse.Namespace) -> versions.Announcement:
     """What the server offers: its versions, the served executables' sizes and the served
     definition files' dates."""
@@ -266,7 +275,7 @@ class Handler(BaseHTTPRequestHandler):
                          if (options.root / name).is_file()}
             page = pages.program(options.monitor_version, options.downloader_version, downloads)
         else:
-            page = pages.portal(request or "úvodní stránka")
+            page = portal_page(self.base, request or "úvodní stránka")
         self.send(200, page, HTML_TYPE)
 
     def forecast_page(self, name: str) -> None:
