@@ -75,3 +75,26 @@ def test_a_release_without_its_signing_key_makes_nothing(tmp_path, key):
     assert "ZORBIT_RELEASE_KEY" in refused.stderr
     after = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
     assert after == before
+
+
+@pytest.mark.parametrize("monitor, downloader, refused", [
+    (450_000, 270_000, False),  # a limit is the largest size allowed
+    (450_001, 100, True),
+    (100, 270_001, True),
+])
+def test_a_program_over_its_size_limit_stops_the_release(tmp_path, capsys, monitor, downloader,
+                                                          refused):
+    for name, size in (("zorbit2.exe", monitor), ("gorlan.exe", downloader)):
+        (tmp_path / name).write_bytes(b"M" * size)
+    settings = make_release.Settings(
+        monitor_version="1.0.1.0", downloader_version="1.1.1.0", publisher="", copyright="",
+        icon=tmp_path / "icon.ico", installation_folder=tmp_path,
+        size_limits={"zorbit2.exe": 450_000, "gorlan.exe": 270_000})
+    if refused:
+        with pytest.raises(make_release.ReleaseError, match="over its limit"):
+            make_release.check_sizes(settings)
+    else:
+        make_release.check_sizes(settings)
+    printed = capsys.readouterr().out
+    assert f"zorbit2.exe: {monitor:,} B, limit 450 000 B".replace(",", " ") in printed
+    assert f"gorlan.exe: {downloader:,} B".replace(",", " ") in printed

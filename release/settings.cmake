@@ -12,6 +12,12 @@ set(ZORBIT_NEXT_DOWNLOADER_VERSION 1.1.2.0)
 set(ZORBIT_LATER_MONITOR_VERSION 1.0.3.0)
 set(ZORBIT_LATER_DOWNLOADER_VERSION 1.1.3.0)
 
+# The largest each program may be, in bytes; a release over either is refused. A data server
+# that leaves a size out of its version record makes the monitor wait for a new program of
+# 500000 bytes, a new downloader of 300000, so the programs keep clear of those.
+set(ZORBIT_MONITOR_SIZE_LIMIT 450000)
+set(ZORBIT_DOWNLOADER_SIZE_LIMIT 270000)
+
 # The data servers of the shipped definition file, in its order; a first start uses the
 # first. Each is a web address ending in a slash, since a request is the server followed by
 # a relative path. The default is the sample data server on loopback (tools/dataserver), so

@@ -5,6 +5,9 @@
 - update/: zorbit2.exe, gorlan.exe and their signed manifests (NAME.sig), to be published in
   the data server's root, where the programs ask for them.
 
+A program larger than its limit in release/settings.cmake stops the release; the sizes are
+printed either way.
+
 The programs are built in release mode in build/release-work/win64 with the public half of
 the release key built in; the update files are signed with its private half, named by
 ZORBIT_RELEASE_KEY. Without it nothing is made: a release is never signed with a test key.
@@ -47,6 +50,7 @@ class Settings:
     copyright: str
     icon: Path
     installation_folder: Path
+    size_limits: dict[str, int]  # bytes, by program
 
     @classmethod
     def read(cls, build: Path) -> "Settings":
@@ -149,6 +153,18 @@ def publish_updates(programs: list[Path], key: Path, target: Path) -> list[Path]
     return published
 
 
+def check_sizes(settings: Settings) -> None:
+    """Prints each program's size against its limit; a program over it stops the release."""
+    over = []
+    for name, limit in settings.size_limits.items():
+        size = (settings.installation_folder / name).stat().st_size
+        print(f"{name}: {size:,} B, limit {limit:,} B".replace(",", " "))
+        if size > limit:
+            over.append(f"{name} has {size} B, over its limit of {limit} B")
+    if over:
+        raise ReleaseError("; ".join(over) + " (release/settings.cmake)")
+
+
 def kilobytes(size: int) -> str:
     return f"{size / 1024:,.1f} KB".replace(",", " ")
 
@@ -160,6 +176,7 @@ def main(argv: list[str]) -> None:
     key = release_key()
     settings = build_programs(public_half(key, WORK / "update_public_key.pem"), overrides)
     version = settings.monitor_version
+    check_sizes(settings)
 
     shutil.rmtree(RELEASE, ignore_errors=True)
     RELEASE.mkdir(parents=True)

@@ -23,4 +23,9 @@ std::string utf8FromWide(std::wstring_view wide) {
     return utf8;
 }
 
+std::wstring wideDecimal(long long value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
 }  // namespace common::win32

@@ -32,16 +32,6 @@ std::uint8_t blend(std::uint8_t from, std::uint8_t to, int step, int steps) {
         from + ((to - from) * step + (to > from ? steps : -steps) / 2) / steps);
 }
 
-double linearChannel(std::uint8_t channel) {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
-
-double luminance(Rgb colour) {
-    return 0.2126 * linearChannel(colour.red) + 0.7152 * linearChannel(colour.green) +
-           0.0722 * linearChannel(colour.blue);
-}
-
 // --- the thermometer pictures ------------------------------------------------------------
 
 // The design's parts, in its 33 by 81 pixels.
@@ -128,12 +118,6 @@ Rgb temperatureColour(int degrees) {
     return {blend(lower->colour.red, upper->colour.red, step, steps),
             blend(lower->colour.green, upper->colour.green, step, steps),
             blend(lower->colour.blue, upper->colour.blue, step, steps)};
-}
-
-double contrastRatio(Rgb first, Rgb second) {
-    const double a = luminance(first) + 0.05;
-    const double b = luminance(second) + 0.05;
-    return std::max(a, b) / std::min(a, b);
 }
 
 ThermometerLayout thermometerLayout(Box area, int index, int pictures) {

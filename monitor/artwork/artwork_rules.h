@@ -52,9 +52,6 @@ Rgb temperatureColour(int degrees);
 // temperature colours are for the white digits.
 inline constexpr Rgb kStaleColour{96, 96, 96};
 
-// The contrast ratio of two colours as WCAG defines it, 1 (none) to 21.
-double contrastRatio(Rgb first, Rgb second);
-
 // --- the thermometer pictures ------------------------------------------------------------
 
 // A rectangle in pixels; right and bottom lie outside it, as in a RECT.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 #include <string>
@@ -15,6 +16,24 @@ constexpr int kLowest = std::numeric_limits<int>::min();
 constexpr int kHighest = std::numeric_limits<int>::max();
 constexpr Rgb kWhite{255, 255, 255};
 constexpr int kPictures = 9;
+
+double linearChannel(std::uint8_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double luminance(Rgb colour) {
+    return 0.2126 * linearChannel(colour.red) + 0.7152 * linearChannel(colour.green) +
+           0.0722 * linearChannel(colour.blue);
+}
+
+// The contrast ratio of two colours as WCAG defines it, 1 (none) to 21: what the icons'
+// colours are held to, computed here only, since the program needs no more than the result.
+double contrastRatio(Rgb first, Rgb second) {
+    const double a = luminance(first) + 0.05;
+    const double b = luminance(second) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
 
 // The hue in degrees, reds past magenta counted below zero.
 double hue(Rgb colour) {

@@ -18,7 +18,9 @@ public:
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
         if (!object) return E_POINTER;
-        *object = iid == IID_IUnknown ? static_cast<Primary*>(this) : interfaceFor(iid);
+        // __uuidof, not IID_IUnknown: the library's symbol comes with a table of every GUID
+        // of its object file.
+        *object = iid == __uuidof(IUnknown) ? static_cast<Primary*>(this) : interfaceFor(iid);
         if (!*object) return E_NOINTERFACE;
         AddRef();
         return S_OK;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/win32/wide_text.h"
+
 namespace ui::win32 {
 namespace {
 
@@ -44,7 +46,7 @@ UniqueIcon numberIcon(const TImageList&, int index, bool greyed) {
                                           DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                           DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma"));
         const Selection selected(dc, font.get());
-        const std::wstring text = std::to_wstring(index);
+        const std::wstring text = common::win32::wideDecimal(index);
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     });

@@ -2,11 +2,13 @@
 
 #include <windows.h>
 
+#include "common/win32/wide_text.h"
+
 namespace ui::win32 {
 namespace {
 
 std::wstring keyName(TKey key) {
-    if (key >= VK_F1 && key <= VK_F24) return L"F" + std::to_wstring(key - VK_F1 + 1);
+    if (key >= VK_F1 && key <= VK_F24) return L"F" + common::win32::wideDecimal(key - VK_F1 + 1);
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
         return std::wstring(1, static_cast<wchar_t>(key));
     wchar_t name[64] = {};
