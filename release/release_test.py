@@ -96,5 +96,5 @@ def test_a_program_over_its_size_limit_stops_the_release(tmp_path, capsys, monit
     else:
         make_release.check_sizes(settings)
     printed = capsys.readouterr().out
-    assert f"zorbit2.exe: {monitor:,} B, limit 450 000 B".replace(",", " ") in printed
-    assert f"gorlan.exe: {downloader:,} B".replace(",", " ") in printed
+    assert f"zorbit2.exe: {make_release.grouped(monitor)} B, limit 450 000 B" in printed
+    assert f"gorlan.exe: {make_release.grouped(downloader)} B, limit 270 000 B" in printed

@@ -153,12 +153,17 @@ def publish_updates(programs: list[Path], key: Path, target: Path) -> list[Path]
     return published
 
 
+def grouped(number: int) -> str:
+    """Digits in threes, as Czech writes them."""
+    return f"{number:,}".replace(",", " ")
+
+
 def check_sizes(settings: Settings) -> None:
     """Prints each program's size against its limit; a program over it stops the release."""
     over = []
     for name, limit in settings.size_limits.items():
         size = (settings.installation_folder / name).stat().st_size
-        print(f"{name}: {size:,} B, limit {limit:,} B".replace(",", " "))
+        print(f"{name}: {grouped(size)} B, limit {grouped(limit)} B")
         if size > limit:
             over.append(f"{name} has {size} B, over its limit of {limit} B")
     if over:
