@@ -20,14 +20,14 @@ from urllib.parse import parse_qs, unquote, unquote_to_bytes
 from publisher import forecast, graph, pages, readings, synthetic, versions
 from publisher.model import Station
 from publisher.pages import StationView, html_page
+from publisher.readings import CODE_PAGE
 from publisher.render import STATIC
+from publisher.versions import TEXT_TYPE
 from tools.png.writer import png
 
 DEFAULT_PORT = 8765
 DEFAULT_ROOT = Path(__file__).resolve().parent / "site"
 BASE_PLACEHOLDER = "{BASE}"
-CODE_PAGE = "cp1250"
-TEXT_TYPE = "text/plain; charset=windows-1250"
 HTML_TYPE = "text/html; charset=utf-8"
 DOWNLOADS = ("zorbit2.exe", "gorlan.exe", "kelmar.exe")
 
