@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Monitor benchmarks: the resident memory after start-up against an empty window program,
-the CPU time of 60 s of idle ticking, the time from a click on the update button to the new
-reading on the screen against launching an empty console program, and the size of
-zorbit2.exe. Prints figures and asserts nothing.
+online and showing a page, and started minimised in offline mode, before its pane has shown
+one; the CPU time of 60 s of idle ticking; the time from a click on the update button to the
+new reading on the screen against the floor of scripts/launch_floor.py measured in the same
+run; and the size of zorbit2.exe against its limit. Prints figures and asserts nothing.
 
     PYTHONPATH=tests /usr/bin/python3 -m scripts.bench_monitor [--idle-seconds 60] [--runs 20]
         [--build build/win64]
@@ -29,12 +30,14 @@ from harness.build import BUILD_DIR
 from harness.data_server import DataServer
 from harness.tool_clients import tool
 from harness.wine_rig import WineRig
-from scripts.bench_delivery import time_empty_program
+from scripts.launch_floor import Floor, size_line
 
-SIZE_GOAL = 500_000
 MEMORY_GOAL_RATIO = 1.5
+# Started minimised and offline, the pane shows no page and the browser control is not made.
+MEMORY_WITHOUT_PAGES_GOAL_RATIO = 1.3
 IDLE_GOAL_PERCENT = 0.5
-DISPLAY_GOAL_RATIO = 2.5
+DISPLAY_GOAL_RATIO = 2  # against an empty program started through the shell in Wine
+WARM_UP_RUNS = 2
 STATION = "Praha-Ruzyně"  # the update button's caption once the first reading is shown
 SETTLE_SECONDS = 10  # start-up, the two requests of the start and their deliveries
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -54,7 +57,19 @@ def cpu_seconds(pid: int) -> float:
 
 def install(folder: Path, build: Path, server: str) -> None:
     shutil.copytree(build / "Zorbit2", folder, dirs_exist_ok=True)
-    (folder / "zorbit2.ini").write_bytes(f"[Obecne]\r\nServer={server}\r\n".encode("cp1250"))
+    write_settings(folder, f"Server={server}")
+
+
+def write_settings(folder: Path, *lines: str) -> None:
+    (folder / "zorbit2.ini").write_bytes("\r\n".join(("[Obecne]", *lines, "")).encode("cp1250"))
+
+
+def resident_kb_after_start(rig, folder: Path) -> int:
+    monitor = rig.start(folder / "zorbit2.exe", cwd=folder)
+    time.sleep(SETTLE_SECONDS)
+    resident = resident_kb(monitor.pid)
+    rig.stop(monitor)
+    return resident
 
 
 @contextmanager
@@ -80,12 +95,18 @@ def main() -> None:
     parser.add_argument("--build", type=Path, default=BUILD_DIR)
     args = parser.parse_args()
 
-    with installed_monitor(args.build, "zorbit-bench-") as (work, _, folder):
+    with installed_monitor(args.build, "zorbit-bench-") as (work, server, folder):
         with WineRig(args.build, work / "wine") as rig:
-            baseline = rig.start(args.build / "tools" / "empty_window" / "empty_window.exe")
+            empty_window = tool(rig, "empty_window")
+            baseline = rig.start(empty_window)
+            baseline_with_page = rig.start(empty_window, "--page", server.url(""))
+            write_settings(folder, f"Server={server.url('')}", "Offline=1", "StartMin=1")
+            without_pages_kb = resident_kb_after_start(rig, folder)
+            write_settings(folder, f"Server={server.url('')}")
             monitor = rig.start(folder / "zorbit2.exe", cwd=folder)
             time.sleep(SETTLE_SECONDS)
             baseline_kb, monitor_kb = resident_kb(baseline.pid), resident_kb(monitor.pid)
+            with_page_kb = resident_kb(baseline_with_page.pid)
 
             before = cpu_seconds(monitor.pid)
             time.sleep(args.idle_seconds)
@@ -96,21 +117,24 @@ def main() -> None:
             if timed.returncode != 0:
                 sys.exit(f"display_timer failed: {timed.stderr.strip()}")
             displays = [float(line) for line in timed.stdout.split()]
-            floors = [time_empty_program(rig, tool(rig, "empty_program"))
-                      for _ in range(args.runs)]
+            floor = Floor.measure(rig, args.runs, WARM_UP_RUNS)
 
-    display_ms, floor_ms = statistics.median(displays), statistics.median(floors) * 1000
-    size = (args.build / "monitor" / "zorbit2.exe").stat().st_size
-    print(f"resident memory after start-up: {monitor_kb / 1024:.1f} MB against "
-          f"{baseline_kb / 1024:.1f} MB for an empty window program: ratio "
-          f"{monitor_kb / baseline_kb:.2f} (goal: at most {MEMORY_GOAL_RATIO})")
+    display_ms = statistics.median(displays)
+    print(f"resident memory of an empty window program: {baseline_kb / 1024:.1f} MB; of one "
+          f"that shows a page in the browser control: {with_page_kb / 1024:.1f} MB")
+    print(f"resident memory after start-up, online, a page shown: {monitor_kb / 1024:.1f} MB: "
+          f"ratio {monitor_kb / baseline_kb:.2f} (goal: at most {MEMORY_GOAL_RATIO}), "
+          f"{monitor_kb / with_page_kb:.2f} of the empty window showing a page")
+    print(f"resident memory after start-up, minimised and offline, no page shown yet: "
+          f"{without_pages_kb / 1024:.1f} MB: ratio {without_pages_kb / baseline_kb:.2f} "
+          f"(goal: at most {MEMORY_WITHOUT_PAGES_GOAL_RATIO})")
     print(f"idle CPU over {args.idle_seconds} s: {idle_percent:.3f} % of one core "
           f"(goal: under {IDLE_GOAL_PERCENT} %)")
     print("update button to reading shown, each run (ms):", " ".join(f"{d:.0f}" for d in displays))
-    print(f"update button to reading shown, median of {len(displays)}: {display_ms:.1f} ms; "
-          f"launch to end of an empty program: {floor_ms:.1f} ms; ratio "
-          f"{display_ms / floor_ms:.2f} (goal: at most {DISPLAY_GOAL_RATIO})")
-    print(f"zorbit2.exe: {size} bytes ({100 * size / SIZE_GOAL:.0f}% of the {SIZE_GOAL}-byte goal)")
+    print(*floor.lines(), sep="\n")
+    print(f"update button to reading shown, median of {len(displays)}: {display_ms:.1f} ms: "
+          f"{floor.ratios(display_ms)} (goal: at most {DISPLAY_GOAL_RATIO} of the shell start)")
+    print(size_line(args.build, args.build / "monitor" / "zorbit2.exe"))
 
 
 if __name__ == "__main__":

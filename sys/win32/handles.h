@@ -32,6 +32,13 @@ struct FindHandleTraits {
 };
 using FindHandle = common::UniqueHandle<HANDLE, FindHandleTraits>;
 
+// Processes, threads and events: their handles are null, not INVALID_HANDLE_VALUE, when absent.
+struct KernelObjectTraits {
+    static HANDLE invalid() { return nullptr; }
+    static void close(HANDLE object) { CloseHandle(object); }
+};
+using KernelObject = common::UniqueHandle<HANDLE, KernelObjectTraits>;
+
 struct GlobalMemoryTraits {
     static HGLOBAL invalid() { return nullptr; }
     static void close(HGLOBAL memory) { GlobalFree(memory); }

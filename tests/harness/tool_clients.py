@@ -48,9 +48,17 @@ class StubReceiver:
         # The last line may still be being written.
         return text.split("\n")[:-1]
 
+    def _received(self) -> list[list[str]]:
+        """Each delivery's moment (milliseconds) and bytes (hex), as written."""
+        return [line.split(" ")[1:] for line in self._records() if line.startswith("recv ")]
+
     def deliveries(self) -> list[bytes]:
-        return [bytes.fromhex(line.removeprefix("recv ")) for line in self._records()
-                if line.startswith("recv")]
+        return [bytes.fromhex(data) for _, data in self._received()]
+
+    def delivery_moments(self) -> list[float]:
+        """When each delivery reached the handler, in milliseconds on the clock of
+        tools/timing, which the other timing tools read too."""
+        return [float(moment) for moment, _ in self._received()]
 
 
 def started_stub_receiver(rig, caption: str = "Zorbit2", wait: float = 15.0) -> dict | None:

@@ -184,7 +184,15 @@ def embedded_control(demo) -> tuple[dict, dict] | None:
     return (pane, embedded) if embedded is not None else None
 
 
-def test_the_browser_control_lives_in_the_pane_and_follows_its_size(demo):
+def test_the_browser_control_comes_with_the_first_page_and_follows_the_pane_size(
+        demo_navigating_to):
+    demo, _ = demo_navigating_to()
+    # A pane that has shown no page yet holds no control, nor its libraries.
+    assert find_control(demo.tree(), "ZorbitBrowser") is not None
+    assert embedded_control(demo) is None
+
+    demo.click(demo.control("Button", "Navigovat"))
+
     pane, embedded = demo.rig.wait_until(lambda: embedded_control(demo))
     assert embedded["bounds"] == [0, 0, *pane["bounds"][2:]]
     width = pane["bounds"][2]
@@ -200,7 +208,6 @@ def test_the_browser_control_lives_in_the_pane_and_follows_its_size(demo):
 def test_the_browser_pane_reports_the_navigation_and_the_server_sees_the_request(
         demo_navigating_to, data_server):
     demo, address = demo_navigating_to()
-    assert demo.rig.wait_until(lambda: embedded_control(demo))
     assert demo.label_starting("Navigace:") == "Navigace: nic"
 
     demo.click(demo.control("Button", "Navigovat"))
@@ -211,7 +218,6 @@ def test_the_browser_pane_reports_the_navigation_and_the_server_sees_the_request
 
 def test_a_navigation_started_inside_the_report_is_reported_in_its_turn(demo_navigating_to):
     demo, address = demo_navigating_to("#znovu")
-    assert demo.rig.wait_until(lambda: embedded_control(demo))
 
     demo.click(demo.control("Button", "Navigovat"))
 

@@ -16,7 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/unique_handle.h"
+#include "sys/win32/handles.h"
+#include "tools/timing/precise_clock.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ constexpr DWORD kPatienceMs = 30'000;
 // process's end is slower under Wine than one a moment later.
 constexpr DWORD kSettleMs = 300;
 constexpr DWORD kStartUpPollMs = 10;
-
-struct ThreadOrProcessTraits {
-    static HANDLE invalid() { return nullptr; }
-    static void close(HANDLE handle) { CloseHandle(handle); }
-};
-using ThreadOrProcess = common::UniqueHandle<HANDLE, ThreadOrProcessTraits>;
 
 struct Search {
     const wchar_t* caption;
@@ -59,18 +54,12 @@ HWND monitorForm() {
     return nullptr;
 }
 
-double millisecondsSince(const LARGE_INTEGER& start) {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(now.QuadPart - start.QuadPart) /
-           static_cast<double>(frequency.QuadPart);
-}
+double millisecondsSince(double start) { return timing::preciseMilliseconds() - start; }
 
 enum class ButtonState { Disabled, Enabled };
 
 // Polls every millisecond until the button is in the state; false after the patience.
-bool waitUntil(HWND button, ButtonState state, const LARGE_INTEGER& start) {
+bool waitUntil(HWND button, ButtonState state, double start) {
     const bool enabled = state == ButtonState::Enabled;
     while ((IsWindowEnabled(button) != FALSE) != enabled) {
         if (millisecondsSince(start) > kPatienceMs) return false;
@@ -92,14 +81,13 @@ int timeStartUp(const std::wstring& monitor, const wchar_t* caption, double pati
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    LARGE_INTEGER start;
-    QueryPerformanceCounter(&start);
+    const double start = timing::preciseMilliseconds();
     if (!CreateProcessW(monitor.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.c_str(), &startup, &process)) {
         std::fputs("the monitor did not start\n", stderr);
         return 2;
     }
-    const ThreadOrProcess thread(process.hThread), started(process.hProcess);
+    const sys::win32::KernelObject thread(process.hThread), started(process.hProcess);
     while (!updateButton(caption)) {
         if (millisecondsSince(start) > patienceMs) {
             std::fputs("no reading within the patience\n", stderr);
@@ -132,11 +120,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     for (int run = 0; run < runs; ++run) {
         Sleep(kSettleMs);
-        LARGE_INTEGER settled;
-        QueryPerformanceCounter(&settled);
-        if (!waitUntil(button, ButtonState::Enabled, settled)) return 3;
-        LARGE_INTEGER start;
-        QueryPerformanceCounter(&start);
+        if (!waitUntil(button, ButtonState::Enabled, timing::preciseMilliseconds())) return 3;
+        const double start = timing::preciseMilliseconds();
         PostMessageW(button, BM_CLICK, 0, 0);
         if (!waitUntil(button, ButtonState::Disabled, start) ||
             !waitUntil(button, ButtonState::Enabled, start)) {

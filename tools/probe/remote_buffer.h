@@ -7,13 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "common/unique_handle.h"
+#include "sys/win32/handles.h"
 
-struct ProcessHandleTraits {
-    static HANDLE invalid() { return nullptr; }
-    static void close(HANDLE handle) { CloseHandle(handle); }
-};
-using ProcessHandle = common::UniqueHandle<HANDLE, ProcessHandleTraits>;
+using ProcessHandle = sys::win32::KernelObject;
 
 class RemoteBuffer {
 public:

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "tools/timing/precise_clock.h"
+
 DeliveryLog::DeliveryLog(const std::wstring& path) {
     if (path.empty()) return;
     // Readers poll the file while this program runs, so they must be let in.
@@ -20,7 +22,9 @@ void DeliveryLog::ready(HWND window) {
 
 void DeliveryLog::received(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
-    std::string line = "recv ";
+    char moment[32];
+    std::snprintf(moment, sizeof(moment), "recv %.3f ", timing::preciseMilliseconds());
+    std::string line = moment;
     line.reserve(line.size() + 2 * bytes.size() + 1);
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);

@@ -1,8 +1,10 @@
 // The stub receiver's record of what reached it, for the tests to read.
 //
 // One line per event, each written whole by a single write: "ready 0x<window handle>" once
-// the window exists, then "recv <hex of the bytes>" per delivery (lower-case hex, nothing
-// for an empty text). Lines end in "\n"; a line without its end is still being written.
+// the window exists, then "recv <milliseconds> <hex of the bytes>" per delivery: the moment
+// the delivery reached the handler on the performance counter's clock (tools/timing), then
+// the bytes in lower-case hex, nothing for an empty text. Lines end in "\n"; a line without
+// its end is still being written.
 #pragma once
 
 #include <windows.h>

@@ -7,22 +7,33 @@ namespace ui::win32 {
 
 WebBrowserPeer::WebBrowserPeer(TCppWebBrowser& browser) : ControlPeer(browser), browser_(browser) {
     createChild(windowClass(L"ZorbitBrowser", procedure), WS_CLIPCHILDREN);
-    control_ = BrowserControl::create(
-        handle(), [this](const std::string& url) { browser_.platformBeforeNavigate(url); });
 }
 
 void WebBrowserPeer::apply(Property property) {
     ControlPeer::apply(property);
-    if (property == Property::Navigation && control_) carryOut(browser_.LastRequest());
+    if (property == Property::Navigation) carryOut(browser_.LastRequest());
+}
+
+// The control and its libraries are most of the program's memory, and a monitor kept offline
+// or in the tray may never show a page, so the control comes with the first page. One failure
+// is final: the system will not have the control a moment later either.
+BrowserControl* WebBrowserPeer::controlForPages() {
+    if (!controlTried_) {
+        controlTried_ = true;
+        control_ = BrowserControl::create(
+            handle(), [this](const std::string& url) { browser_.platformBeforeNavigate(url); });
+    }
+    return control_.get();
 }
 
 void WebBrowserPeer::carryOut(const TBrowserRequest& request) {
     switch (request.kind) {
         case TBrowserRequest::Kind::Navigate:
-            control_->navigate(request.url);
+            if (auto* control = controlForPages()) control->navigate(request.url);
             break;
         case TBrowserRequest::Kind::Refresh:
-            control_->refresh(request.level);
+            // Before the first page there is nothing to load again.
+            if (control_) control_->refresh(request.level);
             break;
         case TBrowserRequest::Kind::None:
             break;

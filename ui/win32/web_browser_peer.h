@@ -1,5 +1,6 @@
-// The browser pane: a window of its own in which the system's web-browser control lives.
-// Without that control the pane stays empty and its requests go nowhere; the program goes on.
+// The browser pane: a window of its own in which the system's web-browser control lives once
+// the pane is first told to show a page. Without that control the pane stays empty and its
+// requests go nowhere; the program goes on.
 #pragma once
 
 #include <memory>
@@ -18,9 +19,11 @@ private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void apply(Property property) override;
     void carryOut(const TBrowserRequest& request);
+    BrowserControl* controlForPages();
 
     TCppWebBrowser& browser_;
     std::unique_ptr<BrowserControl> control_;
+    bool controlTried_ = false;
 };
 
 }  // namespace ui::win32
