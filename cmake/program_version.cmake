@@ -7,13 +7,32 @@ function(zorbit_program_version target version version_source)
   target_sources(${target} PRIVATE ${version_source})
   target_compile_definitions(${target} PRIVATE ZORBIT_PROGRAM_VERSION="${version}")
   if(ARGC GREATER 3)
-    set(ZORBIT_VERSION ${version})
-    string(REPLACE "." "," ZORBIT_VERSION_COMMAS ${version})
     get_filename_component(rc_name ${ARGV3} NAME_WLE)
     set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources/${rc_name})
-    configure_file(${ARGV3} ${rc} @ONLY)
+    zorbit_version_script(${ARGV3} ${rc} ${version})
     zorbit_resource_script(${target} ${rc})
   endif()
+endfunction()
+
+# The resource script `output` from its .rc.in template, for a program of `version`, with the
+# publisher and copyright of the release's settings as the template's string literals hold
+# them (ZORBIT_RC_PUBLISHER, ZORBIT_RC_COPYRIGHT).
+#
+# zorbit_version_script(template output version)
+function(zorbit_version_script template output version)
+  set(ZORBIT_VERSION ${version})
+  string(REPLACE "." "," ZORBIT_VERSION_COMMAS ${version})
+  zorbit_rc_string(ZORBIT_RC_PUBLISHER "${ZORBIT_PUBLISHER}")
+  zorbit_rc_string(ZORBIT_RC_COPYRIGHT "${ZORBIT_COPYRIGHT}")
+  configure_file(${template} ${output} @ONLY)
+endfunction()
+
+# `value` as the inside of a resource script's string literal: the resource compiler reads a
+# backslash as the start of an escape and a doubled quote as one quote.
+function(zorbit_rc_string variable value)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  string(REPLACE "\"" "\"\"" value "${value}")
+  set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
 # The Windows program `name` (main.cpp, version.cpp and name.rc.in of the current directory,

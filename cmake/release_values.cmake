@@ -2,9 +2,9 @@
 # them: target release_values gives "common/release_values.h", and
 # ${ZORBIT_SHIPPED_DATA_DIR}/tpl.ini is Data/tpl.ini with the data servers listed.
 
-foreach(address ${ZORBIT_DATA_SERVERS} ${ZORBIT_MAKER_SITE})
-  # Joined to relative paths and written into an INI file: a web address ending in a slash,
-  # with nothing that would end its line or its value.
+foreach(address ${ZORBIT_DATA_SERVERS} ${ZORBIT_MAKER_SITE} ${ZORBIT_DOWNLOAD_BASE})
+  # Joined to relative paths and written into an INI file or a manifest: a web address ending
+  # in a slash, with nothing that would end its line or its value.
   if(NOT address MATCHES "^https?://[^/ \t\r\n\"]+/([^ \t\r\n\"]*/)?$")
     message(FATAL_ERROR "Not a web address ending in a slash: '${address}'")
   endif()

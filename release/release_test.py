@@ -1,21 +1,37 @@
 """The release's own tools, without Wine: the shipped definition file's server list, the
-definition dates the installer compares, and a release refused without its key."""
+definition dates the installer compares, a release refused without its key, and the package
+managers' manifests of a release."""
 
 from __future__ import annotations
 
+import hashlib
+import json
 import os
+import re
 import subprocess
 import sys
+import zipfile
 from pathlib import Path
 
 import pytest
+import yaml
 
-from scripts import make_release
+from scripts import make_release, package_manifests
 
 ROOT = Path(__file__).resolve().parents[1]
 LIST_DATA_SERVERS = ROOT / "release" / "list_data_servers.py"
 # Code page 1250 and CRLF, as the definition files are.
 DEFINITIONS = "[Main]\r\n1N=Plzeň-Mikulka\r\nD=16.12.2026\r\n\r\n[Servery]\r\nD=16.12.2026\r\n"
+
+
+def settings_of(folder: Path) -> make_release.Settings:
+    """Settings for a release of `folder`, with a quote and colons where a manifest could trip."""
+    return make_release.Settings(
+        monitor_version="1.0.1.0", downloader_version="1.1.1.0", publisher='Tým "Zorbit"',
+        copyright="© 2026 Tým Zorbit: všechna práva", license="Freeware",
+        homepage="https://zorbit.example/", download_base="https://files.example/zorbit/",
+        icon=folder / "icon.ico", installation_folder=folder,
+        size_limits={"zorbit2.exe": 450_000, "gorlan.exe": 270_000})
 
 
 def list_servers(tmp_path: Path, text: bytes, *servers: str) -> subprocess.CompletedProcess:
@@ -86,10 +102,7 @@ def test_a_program_over_its_size_limit_stops_the_release(tmp_path, capsys, monit
                                                           refused):
     for name, size in (("zorbit2.exe", monitor), ("gorlan.exe", downloader)):
         (tmp_path / name).write_bytes(b"M" * size)
-    settings = make_release.Settings(
-        monitor_version="1.0.1.0", downloader_version="1.1.1.0", publisher="", copyright="",
-        icon=tmp_path / "icon.ico", installation_folder=tmp_path,
-        size_limits={"zorbit2.exe": 450_000, "gorlan.exe": 270_000})
+    settings = settings_of(tmp_path)
     if refused:
         with pytest.raises(make_release.ReleaseError, match="over its limit"):
             make_release.check_sizes(settings)
@@ -98,3 +111,120 @@ def test_a_program_over_its_size_limit_stops_the_release(tmp_path, capsys, monit
     printed = capsys.readouterr().out
     assert f"zorbit2.exe: {make_release.grouped(monitor)} B, limit 450 000 B" in printed
     assert f"gorlan.exe: {make_release.grouped(downloader)} B, limit 270 000 B" in printed
+
+
+# The fields each winget manifest must carry, by its type, as the published schemas of
+# manifest version 1.10.0 require them; each installer needs these besides.
+WINGET_REQUIRED = {
+    "version": {"PackageIdentifier", "PackageVersion", "DefaultLocale", "ManifestType",
+                "ManifestVersion"},
+    "installer": {"PackageIdentifier", "PackageVersion", "Installers", "ManifestType",
+                  "ManifestVersion"},
+    "defaultLocale": {"PackageIdentifier", "PackageVersion", "PackageLocale", "Publisher",
+                      "PackageName", "License", "ShortDescription", "ManifestType",
+                      "ManifestVersion"},
+    "locale": {"PackageIdentifier", "PackageVersion", "PackageLocale", "ManifestType",
+               "ManifestVersion"},
+}
+WINGET_INSTALLER_REQUIRED = {"Architecture", "InstallerUrl", "InstallerSha256"}
+WINGET_IDENTIFIER = re.compile(r'^[^.\s\\/:*?"<>|\x01-\x1f]{1,32}'
+                               r'(\.[^.\s\\/:*?"<>|\x01-\x1f]{1,32}){1,7}$')
+# Scoop's documentation names these as required, the address and hash of the download besides.
+SCOOP_REQUIRED = {"version", "description", "homepage", "license", "url", "hash"}
+
+
+@pytest.fixture
+def fake_release(tmp_path) -> tuple[make_release.Settings, Path, Path, Path]:
+    """Settings, installer, zip and release folder of a release of made-up files."""
+    folder = tmp_path / "Zorbit2"
+    for name in ("zorbit2.exe", "gorlan.exe", "gorlan.ini", "Data/tpl.ini", "Data/pwc.ini"):
+        (folder / name).parent.mkdir(parents=True, exist_ok=True)
+        (folder / name).write_bytes(name.encode() * 100)
+    release = tmp_path / "release"
+    release.mkdir()
+    archive = make_release.pack_zip(folder, release / "Zorbit2-1.0.1.0.zip")
+    installer = release / "Zorbit2-1.0.1.0-setup.exe"
+    installer.write_bytes(b"MZ setup")
+    settings = settings_of(folder)
+    package_manifests.write(settings, installer, archive, release)
+    return settings, installer, archive, release
+
+
+@pytest.fixture
+def made_release() -> tuple[make_release.Settings, Path, Path, Path]:
+    """The same of the release scripts/release.sh made."""
+    if not (make_release.RELEASE / "scoop").exists():
+        pytest.fail("make the release first: ZORBIT_RELEASE_KEY=KEY bash scripts/release.sh")
+    settings = make_release.Settings.read(make_release.BUILD)
+    version = settings.monitor_version
+    return (settings, make_release.RELEASE / f"Zorbit2-{version}-setup.exe",
+            make_release.RELEASE / f"Zorbit2-{version}.zip",
+            make_release.RELEASE)
+
+
+def sha256(path: Path) -> str:
+    return hashlib.sha256(path.read_bytes()).hexdigest()
+
+
+@pytest.fixture(params=["fake_release", "made_release"])
+def release_files(request) -> tuple[make_release.Settings, Path, Path, Path]:
+    return request.getfixturevalue(request.param)
+
+
+def test_the_winget_manifests_install_the_release_installer_per_user(release_files):
+    settings, installer, _, release = release_files
+    identifier = package_manifests.PACKAGE_IDENTIFIER
+    manifests = {path.name: yaml.safe_load(path.read_text(encoding="utf-8"))
+                 for path in (release / "winget").iterdir()}
+    assert {name: manifest["ManifestType"] for name, manifest in manifests.items()} == {
+        f"{identifier}.yaml": "version", f"{identifier}.installer.yaml": "installer",
+        f"{identifier}.locale.cs-CZ.yaml": "defaultLocale",
+        f"{identifier}.locale.en-US.yaml": "locale"}
+    for manifest in manifests.values():
+        assert WINGET_REQUIRED[manifest["ManifestType"]] <= manifest.keys()
+        assert WINGET_IDENTIFIER.match(manifest["PackageIdentifier"])
+        assert manifest["PackageIdentifier"] == identifier
+        assert manifest["PackageVersion"] == settings.monitor_version
+        assert tuple(map(int, manifest["ManifestVersion"].split("."))) >= (1, 6, 0)
+    assert manifests[f"{identifier}.yaml"]["DefaultLocale"] == "cs-CZ"
+
+    setup = manifests[f"{identifier}.installer.yaml"]
+    assert (setup["InstallerType"], setup["Scope"]) == ("nullsoft", "user")
+    assert setup["Installers"] == [{
+        "Architecture": "x64", "InstallerUrl": settings.download_base + installer.name,
+        "InstallerSha256": sha256(installer).upper()}]
+    assert WINGET_INSTALLER_REQUIRED <= setup["Installers"][0].keys()
+
+    descriptions = set()
+    for code in ("cs-CZ", "en-US"):
+        locale = manifests[f"{identifier}.locale.{code}.yaml"]
+        assert locale["PackageLocale"] == code
+        assert (locale["Publisher"], locale["License"], locale["Copyright"]) == (
+            settings.publisher, settings.license, settings.copyright)
+        assert locale["PackageUrl"] == locale["PublisherUrl"] == settings.homepage
+        descriptions.add(locale["ShortDescription"])
+    assert len(descriptions) == 2
+    assert "teploměrů" in manifests[f"{identifier}.locale.cs-CZ.yaml"]["ShortDescription"]
+
+
+def test_the_scoop_manifest_unpacks_the_release_zip_and_keeps_the_user_files(release_files):
+    settings, _, archive, release = release_files
+    manifest = json.loads((release / "scoop" / "zorbit2.json").read_text(encoding="utf-8"))
+    assert SCOOP_REQUIRED <= manifest.keys()
+    assert manifest["version"] == settings.monitor_version
+    assert (manifest["url"], manifest["hash"]) == (settings.download_base + archive.name,
+                                                   sha256(archive))
+    assert (manifest["homepage"], manifest["license"]) == (settings.homepage, settings.license)
+
+    with zipfile.ZipFile(archive) as unpacked:
+        names = set(unpacked.namelist())
+    folder = manifest["extract_dir"]
+    assert {name.split("/", 1)[0] for name in names} == {folder}
+    assert manifest["shortcuts"] == [["zorbit2.exe", "Zorbit2"]]
+    for program in (manifest["bin"], manifest["shortcuts"][0][0]):
+        assert f"{folder}/{program}" in names
+    # The programs' settings and definition files, at the paths the zip ships them at but the
+    # monitor's settings, which only the monitor writes.
+    persisted = {path.replace("\\", "/") for path in manifest["persist"]}
+    assert persisted == {"zorbit2.ini", "gorlan.ini", "Data/tpl.ini", "Data/pwc.ini"}
+    assert {f"{folder}/{path}" for path in persisted - {"zorbit2.ini"}} <= names

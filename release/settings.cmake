@@ -32,6 +32,15 @@ set(ZORBIT_MAKER_SITE "http://127.0.0.1:8765/" CACHE STRING
 # installed programs name them.
 set(ZORBIT_PUBLISHER "Tým Zorbit")
 set(ZORBIT_COPYRIGHT "© 2026 Tým Zorbit")
+# The programs' licence as the package managers name it: they are free to use and to pass on
+# unchanged (the data servers' soft/zorbit/licence.html gives the terms); the repository holds
+# no licence file of its own.
+set(ZORBIT_LICENSE "Freeware")
+
+# Where a release's installer and zip are published for download, a web address ending in a
+# slash: the winget and Scoop manifests of the release point there.
+set(ZORBIT_DOWNLOAD_BASE "http://127.0.0.1:8765/soubory/" CACHE STRING
+    "Web address the release files are downloaded from, ending in a slash")
 
 # The public key that downloaded programs must be signed with, built into both programs. A
 # release names it (scripts/release.sh derives it from the release's signing key);

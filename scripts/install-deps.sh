@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build libgtest-dev googletest
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra
-  locales python3 python3-pytest python3-pytest-rerunfailures tinyproxy fp-compiler
+  locales python3 python3-pytest python3-pytest-rerunfailures python3-yaml tinyproxy fp-compiler
   clang libclang-rt-14-dev clang-format nsis nginx-light libgeo-metar-perl apache2-utils tzdata
 )
 

@@ -3,7 +3,9 @@
 - Zorbit2-VERSION.zip: the installation folder (both programs, gorlan.ini, Data);
 - Zorbit2-VERSION-setup.exe: the installer (release/installer.nsi);
 - update/: zorbit2.exe, gorlan.exe and their signed manifests (NAME.sig), to be published in
-  the data server's root, where the programs ask for them.
+  the data server's root, where the programs ask for them;
+- winget/ and scoop/: the package managers' manifests of the installer and the zip
+  (scripts/package_manifests.py), which expect those under the download address of the settings.
 
 A program larger than its limit in release/settings.cmake stops the release; the sizes are
 printed either way.
@@ -26,6 +28,7 @@ import zipfile
 from dataclasses import dataclass
 from pathlib import Path
 
+from scripts import package_manifests
 from tools.signing import sign_manifest
 
 ROOT = Path(__file__).resolve().parents[1]
@@ -48,6 +51,9 @@ class Settings:
     downloader_version: str
     publisher: str
     copyright: str
+    license: str
+    homepage: str  # the maker's site
+    download_base: str  # where the installer and the zip are published, ending in a slash
     icon: Path
     installation_folder: Path
     size_limits: dict[str, int]  # bytes, by program
@@ -190,9 +196,10 @@ def main(argv: list[str]) -> None:
     installer = make_installer(folder, settings, RELEASE / f"Zorbit2-{version}-setup.exe",
                                WORK / "installer")
     updates = publish_updates([folder / name for name in PROGRAMS], key, RELEASE / "update")
+    manifests = package_manifests.write(settings, installer, archive, RELEASE)
 
     print(f"Zorbit2 {version}, Gorlan {settings.downloader_version}, in {RELEASE}:")
-    for path in (archive, installer, *updates):
+    for path in (archive, installer, *updates, *manifests):
         print(f"  {path.relative_to(RELEASE)}: {kilobytes(path.stat().st_size)}")
     overhead = installer.stat().st_size - archive.stat().st_size
     print(f"  the installer over the zip: {kilobytes(overhead)}")

@@ -1,0 +1,131 @@
+"""The release's manifests for the Windows package managers, pointing at the release files
+under the download address of the settings:
+
+- winget/: winget's multi-file manifest of the installer (version, installer, the Czech default
+  locale and the English one);
+- scoop/zorbit2.json: Scoop's manifest of the portable zip.
+"""
+
+from __future__ import annotations
+
+import hashlib
+import json
+from pathlib import Path
+from typing import TYPE_CHECKING
+
+import yaml
+
+if TYPE_CHECKING:
+    from scripts.make_release import Settings
+
+PACKAGE_IDENTIFIER = "TymZorbit.Zorbit2"
+PACKAGE_NAME = "Zorbit2"
+WINGET_MANIFEST_VERSION = "1.10.0"
+DEFAULT_LOCALE = "cs-CZ"
+SHORT_DESCRIPTIONS = {
+    "cs-CZ": "Monitor online teploměrů: teplota, vítr a oblačnost vzdálených meteostanic v okně "
+             "i v oznamovací oblasti, s předpověďmi počasí a webkamerami",
+    "en-US": "Monitor of online thermometers: the temperature, wind and cloudiness of remote "
+             "weather stations in a window and in the notification area, with weather "
+             "forecasts and webcams",
+}
+SCOOP_NAME = "zorbit2"
+# What the programs rewrite in their folder and an update must keep: the monitor's and the
+# downloader's settings, and the definition files the monitor refreshes from its data server.
+USER_FILES = ("zorbit2.ini", "gorlan.ini", "Data\\tpl.ini", "Data\\pwc.ini")
+
+
+def sha256(path: Path) -> str:
+    return hashlib.sha256(path.read_bytes()).hexdigest()
+
+
+def winget_manifests(settings: Settings, installer: Path) -> dict[str, dict]:
+    """The manifests by file name, each with the fields its schema requires."""
+    common = {"PackageIdentifier": PACKAGE_IDENTIFIER, "PackageVersion": settings.monitor_version}
+    # The installer is NSIS, whose silent and folder switches (/S, /D=) winget knows by the
+    # type; it installs for the user who runs it, and over an earlier version.
+    installer_manifest = {
+        **common,
+        "InstallerLocale": DEFAULT_LOCALE,
+        "InstallerType": "nullsoft",
+        "Scope": "user",
+        "InstallModes": ["interactive", "silent", "silentWithProgress"],
+        "UpgradeBehavior": "install",
+        "Installers": [{"Architecture": "x64",
+                        "InstallerUrl": settings.download_base + installer.name,
+                        "InstallerSha256": sha256(installer).upper()}],
+    }
+
+    def locale(code: str) -> dict:
+        return {**common, "PackageLocale": code, "Publisher": settings.publisher,
+                "PublisherUrl": settings.homepage, "PackageName": PACKAGE_NAME,
+                "PackageUrl": settings.homepage, "License": settings.license,
+                "Copyright": settings.copyright, "ShortDescription": SHORT_DESCRIPTIONS[code]}
+
+    manifests = {f"{PACKAGE_IDENTIFIER}.yaml": {**common, "DefaultLocale": DEFAULT_LOCALE,
+                                                "ManifestType": "version"},
+                 f"{PACKAGE_IDENTIFIER}.installer.yaml": {**installer_manifest,
+                                                          "ManifestType": "installer"}}
+    for code in SHORT_DESCRIPTIONS:
+        kind = "defaultLocale" if code == DEFAULT_LOCALE else "locale"
+        manifests[f"{PACKAGE_IDENTIFIER}.locale.{code}.yaml"] = {**locale(code),
+                                                                 "ManifestType": kind}
+    return {name: {**manifest, "ManifestVersion": WINGET_MANIFEST_VERSION}
+            for name, manifest in manifests.items()}
+
+
+def powershell_list(names: tuple[str, ...]) -> str:
+    return ", ".join(f"'{name}'" for name in names)
+
+
+def scoop_manifest(settings: Settings, archive: Path) -> dict:
+    """The zip unpacks to one folder, the installation folder as the installer lays it out."""
+    files = powershell_list(USER_FILES)
+    return {
+        "version": settings.monitor_version,
+        "description": SHORT_DESCRIPTIONS["en-US"],
+        "homepage": settings.homepage,
+        "license": settings.license,
+        "url": settings.download_base + archive.name,
+        "hash": sha256(archive),
+        "extract_dir": settings.installation_folder.name,
+        "bin": "gorlan.exe",
+        # The monitor finds its definition files from its working directory, which Scoop's
+        # shortcut sets to the program's folder; a shim on the path would not.
+        "shortcuts": [["zorbit2.exe", "Zorbit2"]],
+        "persist": list(USER_FILES),
+        # Scoop makes a folder of a persisted name that is missing, and the zip holds no
+        # settings of the monitor: an empty file gives the monitor its defaults.
+        "pre_install": [f"foreach ($file in {files}) {{",
+                        '  if (!(Test-Path "$dir\\$file")) { New-Item "$dir\\$file" | Out-Null }',
+                        "}"],
+        # The programs replace a file they rewrite instead of writing into it, which parts it
+        # from Scoop's kept copy: that copy is made anew before the folder is left behind.
+        "pre_uninstall": [f"foreach ($file in {files}) {{",
+                          '  if (Test-Path "$dir\\$file") {',
+                          '    Remove-Item "$persist_dir\\$file" -ErrorAction SilentlyContinue',
+                          '    Copy-Item "$dir\\$file" "$persist_dir\\$file"',
+                          "  }",
+                          "}"],
+    }
+
+
+def write(settings: Settings, installer: Path, archive: Path, release: Path) -> list[Path]:
+    """Writes the manifests of the installer and the zip into release/winget and
+    release/scoop; the files written."""
+    winget = release / "winget"
+    winget.mkdir(parents=True, exist_ok=True)
+    written = []
+    for name, manifest in winget_manifests(settings, installer).items():
+        schema = (f"https://aka.ms/winget-manifest.{manifest['ManifestType'].lower()}."
+                  f"{WINGET_MANIFEST_VERSION}.schema.json")
+        (winget / name).write_text(
+            f"# yaml-language-server: $schema={schema}\n"
+            + yaml.safe_dump(manifest, allow_unicode=True, sort_keys=False, width=1000),
+            encoding="utf-8")
+        written.append(winget / name)
+    scoop = release / "scoop" / f"{SCOOP_NAME}.json"
+    scoop.parent.mkdir(parents=True, exist_ok=True)
+    scoop.write_text(json.dumps(scoop_manifest(settings, archive), ensure_ascii=False, indent=4)
+                     + "\n", encoding="utf-8")
+    return [*written, scoop]
