@@ -28,6 +28,7 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/release.json @ONLY CONTENT [[{
   "icon": "@ZORBIT_PROGRAM_ICON_FILE@",
   "installation_folder": "@ZORBIT_INSTALLATION_DIR@",
   "size_limits": {"zorbit2.exe": @ZORBIT_MONITOR_SIZE_LIMIT@,
-                  "gorlan.exe": @ZORBIT_DOWNLOADER_SIZE_LIMIT@}
+                  "gorlan.exe": @ZORBIT_DOWNLOADER_SIZE_LIMIT@},
+  "timestamp_server": "@ZORBIT_TIMESTAMP_SERVER@"
 }
 ]])

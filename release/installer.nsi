@@ -15,6 +15,12 @@ RequestExecutionLevel user
 ManifestDPIAware true
 
 !include "release_defines.nsh"
+; A release with a code-signing certificate signs the uninstaller before it is packed, and the
+; installer once it is made.
+!ifdef CODE_SIGNING_COMMAND
+  !uninstfinalize `${CODE_SIGNING_COMMAND} "%1" "Odinstalace Zorbit2"` = 0
+  !finalize `${CODE_SIGNING_COMMAND} "%1" "Instalace Zorbit2"` = 0
+!endif
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "nsDialogs.nsh"

@@ -1,5 +1,6 @@
 """The release's own tools, without Wine: the shipped definition file's server list, the
-definition dates the installer compares, a release refused without its key, and the package
+definition dates the installer compares, a release refused without its key or with a
+code-signing certificate it cannot open, one made without a certificate, and the package
 managers' manifests of a release."""
 
 from __future__ import annotations
@@ -16,7 +17,11 @@ from pathlib import Path
 import pytest
 import yaml
 
+from harness.code_signing import PASSWORD, make_code_signing_certificate, verification
+from harness.releases import make_release_into
 from scripts import make_release, package_manifests
+from scripts.code_signing import CERTIFICATE_VARIABLE, PASSWORD_VARIABLE
+from tools.signing.make_key import make_key
 
 ROOT = Path(__file__).resolve().parents[1]
 LIST_DATA_SERVERS = ROOT / "release" / "list_data_servers.py"
@@ -77,6 +82,17 @@ def test_a_file_without_its_date_cannot_be_shipped(tmp_path):
         make_release.definitions_date(path)
 
 
+def refused_release(environment: dict[str, str]) -> str:
+    """Runs a release that must stop before it makes anything; returns why it stopped."""
+    before = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
+    refused = subprocess.run([sys.executable, "-m", "scripts.make_release"], cwd=ROOT,
+                             capture_output=True, text=True, env=environment, timeout=60)
+    assert refused.returncode != 0
+    after = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
+    assert after == before
+    return refused.stderr
+
+
 @pytest.mark.parametrize("key", ["", "missing.pem", "not-a-key.pem"])
 def test_a_release_without_its_signing_key_makes_nothing(tmp_path, key):
     (tmp_path / "not-a-key.pem").write_text("-----BEGIN NOTHING-----\n")
@@ -84,13 +100,38 @@ def test_a_release_without_its_signing_key_makes_nothing(tmp_path, key):
                    if name != "ZORBIT_RELEASE_KEY"}
     if key:
         environment["ZORBIT_RELEASE_KEY"] = str(tmp_path / key)
-    before = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
-    refused = subprocess.run([sys.executable, "-m", "scripts.make_release"], cwd=ROOT,
-                             capture_output=True, text=True, env=environment, timeout=60)
-    assert refused.returncode != 0
-    assert "ZORBIT_RELEASE_KEY" in refused.stderr
-    after = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
-    assert after == before
+    assert "ZORBIT_RELEASE_KEY" in refused_release(environment)
+
+
+@pytest.fixture(scope="module")
+def code_signing(tmp_path_factory):
+    return make_code_signing_certificate(tmp_path_factory.mktemp("code-signing"))
+
+
+@pytest.mark.parametrize("certificate, password, reason", [
+    ("missing.p12", PASSWORD, "no file"),
+    ("code-signing.p12", PASSWORD + "x", "cannot be opened"),
+    ("code-signing.p12", "", "cannot be opened"),
+    ("Zorbit test.pem", PASSWORD, "cannot be opened"),  # a certificate, not PKCS#12
+])
+def test_a_certificate_that_cannot_be_opened_stops_the_release(tmp_path, code_signing,
+                                                               certificate, password, reason):
+    private_key, _ = make_key(tmp_path / "keys")
+    stopped = refused_release({**os.environ, "ZORBIT_RELEASE_KEY": str(private_key),
+                               CERTIFICATE_VARIABLE: str(code_signing.pkcs12.parent / certificate),
+                               PASSWORD_VARIABLE: password})
+    assert CERTIFICATE_VARIABLE in stopped and reason in stopped
+    assert PASSWORD not in stopped
+
+
+def test_a_release_without_a_certificate_says_so_and_signs_nothing(tmp_path, code_signing):
+    release = make_release_into(tmp_path, {CERTIFICATE_VARIABLE: None})
+    assert "\n  not signed\n" in release.printed
+    for file in (release.folder / "zorbit2.exe", release.updates / "gorlan.exe",
+                 release.installer):
+        unsigned = verification(file, code_signing.certificate)
+        assert unsigned.returncode != 0
+        assert "No signature found" in unsigned.stdout + unsigned.stderr
 
 
 @pytest.mark.parametrize("monitor, downloader, refused", [

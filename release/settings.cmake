@@ -42,6 +42,12 @@ set(ZORBIT_LICENSE "Freeware")
 set(ZORBIT_DOWNLOAD_BASE "http://127.0.0.1:8765/soubory/" CACHE STRING
     "Web address the release files are downloaded from, ending in a slash")
 
+# The RFC 3161 time-stamping service whose time stamp a signed release carries, so that its
+# signatures stay valid after the code-signing certificate expires (scripts/code_signing.py);
+# empty: no time stamp.
+set(ZORBIT_TIMESTAMP_SERVER "" CACHE STRING
+    "Web address of the time-stamping service of the release's code signatures; empty: none")
+
 # The public key that downloaded programs must be signed with, built into both programs. A
 # release names it (scripts/release.sh derives it from the release's signing key);
 # scripts/build.sh otherwise builds a test pair in.

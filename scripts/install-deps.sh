@@ -7,7 +7,8 @@ packages=(
   g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra
   locales python3 python3-pytest python3-pytest-rerunfailures python3-yaml tinyproxy fp-compiler
-  clang libclang-rt-14-dev clang-format nsis nginx-light libgeo-metar-perl apache2-utils tzdata
+  clang libclang-rt-14-dev clang-format nsis osslsigncode nginx-light libgeo-metar-perl apache2-utils
+  tzdata
 )
 
 missing=()

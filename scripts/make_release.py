@@ -10,6 +10,10 @@
 A program larger than its limit in release/settings.cmake stops the release; the sizes are
 printed either way.
 
+With a code-signing certificate (scripts/code_signing.py says how it is given) both programs,
+the uninstaller and the installer are signed; the programs before anything packs them or
+their manifests are made, so that those cover the signed files.
+
 The programs are built in release mode in build/release-work/win64 with the public half of
 the release key built in; the update files are signed with its private half, named by
 ZORBIT_RELEASE_KEY. Without it nothing is made: a release is never signed with a test key.
@@ -29,6 +33,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from scripts import package_manifests
+from scripts.code_signing import Certificate, CodeSigner
 from tools.signing import sign_manifest
 
 ROOT = Path(__file__).resolve().parents[1]
@@ -38,6 +43,8 @@ WORK = ROOT / "build" / "release-work"
 BUILD = WORK / "win64"
 INSTALLER_SCRIPT = ROOT / "release" / "installer.nsi"
 PROGRAMS = ("zorbit2.exe", "gorlan.exe")
+# The names Windows shows for the signed files.
+SIGNED_NAMES = {"zorbit2.exe": "Zorbit2", "gorlan.exe": "Gorlan"}
 DEFINITION_FILES = {"TPL_DATE": "tpl.ini", "PWC_DATE": "pwc.ini"}
 
 
@@ -57,6 +64,7 @@ class Settings:
     icon: Path
     installation_folder: Path
     size_limits: dict[str, int]  # bytes, by program
+    timestamp_server: str = ""
 
     @classmethod
     def read(cls, build: Path) -> "Settings":
@@ -118,9 +126,21 @@ def pack_zip(folder: Path, target: Path) -> Path:
     return target
 
 
-def make_installer(folder: Path, settings: Settings, target: Path, work: Path) -> Path:
+def signed_folder(folder: Path, signer: CodeSigner, target: Path) -> Path:
+    """A copy of the installation folder with its programs signed; the build's stays as
+    built."""
+    shutil.rmtree(target, ignore_errors=True)
+    shutil.copytree(folder, target)
+    for name, shown in SIGNED_NAMES.items():
+        signer.sign(target / name, shown)
+    return target
+
+
+def make_installer(folder: Path, settings: Settings, target: Path, work: Path,
+                   signer: CodeSigner | None = None) -> Path:
     """Runs makensis on release/installer.nsi packing `folder` as version
-    settings.monitor_version."""
+    settings.monitor_version; with a signer, makensis signs the uninstaller and the
+    installer."""
     work.mkdir(parents=True, exist_ok=True)
     defines = {
         "VERSION": settings.monitor_version,
@@ -131,6 +151,7 @@ def make_installer(folder: Path, settings: Settings, target: Path, work: Path) -
         "OUTFILE": str(target),
         **{name: str(definitions_date(folder / "Data" / file))
            for name, file in DEFINITION_FILES.items()},
+        **({"CODE_SIGNING_COMMAND": signer.nsis_command()} if signer else {}),
     }
     for name, value in defines.items():
         if '"' in value or "\n" in value:
@@ -185,6 +206,7 @@ def main(argv: list[str]) -> None:
     if len(overrides) != len(argv):
         raise ReleaseError(__doc__)
     key = release_key()
+    certificate = Certificate.from_environment()
     settings = build_programs(public_half(key, WORK / "update_public_key.pem"), overrides)
     version = settings.monitor_version
     check_sizes(settings)
@@ -192,13 +214,17 @@ def main(argv: list[str]) -> None:
     shutil.rmtree(RELEASE, ignore_errors=True)
     RELEASE.mkdir(parents=True)
     folder = settings.installation_folder
+    signer = certificate and CodeSigner(certificate, settings.timestamp_server)
+    if signer:
+        folder = signed_folder(folder, signer, WORK / "signed" / folder.name)
     archive = pack_zip(folder, RELEASE / f"Zorbit2-{version}.zip")
     installer = make_installer(folder, settings, RELEASE / f"Zorbit2-{version}-setup.exe",
-                               WORK / "installer")
+                               WORK / "installer", signer)
     updates = publish_updates([folder / name for name in PROGRAMS], key, RELEASE / "update")
     manifests = package_manifests.write(settings, installer, archive, RELEASE)
 
     print(f"Zorbit2 {version}, Gorlan {settings.downloader_version}, in {RELEASE}:")
+    print(f"  {signer.summary() if signer else 'not signed'}")
     for path in (archive, installer, *updates, *manifests):
         print(f"  {path.relative_to(RELEASE)}: {kilobytes(path.stat().st_size)}")
     overhead = installer.stat().st_size - archive.stat().st_size

@@ -4,7 +4,9 @@
 #
 #   ZORBIT_RELEASE_KEY=/path/private.pem bash scripts/release.sh [-DNAME=value ...]
 #
-# The -D values override release/settings.cmake for this release.
+# The -D values override release/settings.cmake for this release. With a code-signing
+# certificate in ZORBIT_CODE_SIGNING_CERTIFICATE (PKCS#12) and its password in
+# ZORBIT_CODE_SIGNING_PASSWORD, the programs, the uninstaller and the installer are signed too.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
