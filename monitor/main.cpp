@@ -10,6 +10,7 @@
 #include "sys/win32/win32_clock.h"
 #include "sys/win32/win32_file_system.h"
 #include "sys/win32/win32_network.h"
+#include "sys/win32/win32_registry.h"
 #include "sys/win32/win32_shell.h"
 #include "ui/win32/message_loop.h"
 #include "ui/win32/peer_factory.h"
@@ -24,8 +25,9 @@ int main() {
         sys::win32::Win32Clock clock;
         sys::win32::CngSignatureCheck signatures;
         sys::win32::Win32Network network;
+        sys::win32::Win32Registry registry;
         ui::TApplication application(backend);
-        monitor::TMain Main(application, {files, shell, clock, signatures, network});
+        monitor::TMain Main(application, {files, shell, clock, signatures, network, registry});
         monitor::TAboutBox AboutBox(application, shell);
         Main.AboutBox = &AboutBox;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "monitor/Unit1.h"
+#include "sys/fake/fake_registry.h"
 #include "sys/fake/fake_signature_check.h"
 #include "sys/fake/memory_file_system.h"
 #include "sys/fake/recording_services.h"
@@ -18,10 +19,7 @@
 namespace monitor {
 
 struct HeadlessMonitor {
-    HeadlessMonitor() {
-        files.executable = "C:\\Zorbit2\\zorbit2.exe";
-        main.AboutBox = &aboutBox;
-    }
+    HeadlessMonitor() { main.AboutBox = &aboutBox; }
 
     // Every text that the third status panel shows from now on, also those overwritten at
     // once, into `texts`, which must outlive the form.
@@ -58,13 +56,19 @@ struct HeadlessMonitor {
     }
 
     ui::headless::HeadlessBackend backend;
-    sys::fake::MemoryFileSystem files;
+    // The form asks for its own path while it is made.
+    sys::fake::MemoryFileSystem files = [] {
+        sys::fake::MemoryFileSystem installed;
+        installed.executable = "C:\\Zorbit2\\zorbit2.exe";
+        return installed;
+    }();
     sys::fake::RecordingShell shell;
     sys::fake::FakeClock clock;
     sys::fake::FakeSignatureCheck signatures{files};
     ui::TApplication application{backend};
     sys::fake::FakeNetwork network;
-    TMain main{application, Services{files, shell, clock, signatures, network}};
+    sys::fake::FakeRegistry registry;
+    TMain main{application, Services{files, shell, clock, signatures, network, registry}};
     TAboutBox aboutBox{application, shell};
 };
 

@@ -4,6 +4,7 @@
 #include "sys/clock.h"
 #include "sys/file_system.h"
 #include "sys/network.h"
+#include "sys/registry.h"
 #include "sys/shell.h"
 #include "sys/signature_check.h"
 
@@ -15,6 +16,7 @@ struct Services {
     sys::Clock& clock;
     sys::SignatureCheck& signatures;
     sys::Network& network;
+    sys::Registry& registry;
 };
 
 }  // namespace monitor

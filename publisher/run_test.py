@@ -6,6 +6,7 @@ from __future__ import annotations
 import fcntl
 import logging
 import time
+from html.parser import HTMLParser
 
 import pytest
 
@@ -79,6 +80,40 @@ def test_a_run_publishes_the_whole_site_from_one_request_to_each_upstream(site, 
     assert len(asked) == len(upstream.requests) == 2
     assert "ids=LKPR,LKTB" in asked[0][1] and "latitude=50.1008,49.151" in asked[1][1]
 
+
+
+class _DocumentMode(HTMLParser):
+    """The document mode a page asks the browser for, and the elements it opens before."""
+
+    def __init__(self, page: str):
+        super().__init__()
+        self.mode: str | None = None
+        self.before: list[str] = []
+        self.feed(page)
+
+    def handle_starttag(self, tag, attrs):
+        if self.mode is not None:
+            return
+        attributes = dict(attrs)
+        if tag == "meta" and (attributes.get("http-equiv") or "").lower() == "x-ua-compatible":
+            self.mode = attributes.get("content")
+        else:
+            self.before.append(tag)
+
+
+def test_every_page_asks_for_the_browsers_current_document_mode(site):
+    """The monitor's pane is the system's browser control, which takes the declaration only
+    ahead of everything in the head but the title and other meta elements."""
+    site.run()
+    pages = {path.relative_to(site.out).as_posix(): path.read_bytes().decode("utf-8")
+             for path in site.out.rglob("*")
+             if path.is_file() and path.read_bytes().startswith(b"<!DOCTYPE html>")}
+    assert {"index.html", "soft/zorbit/licence.html", "autor.html"} <= pages.keys()
+    for name, page in pages.items():
+        declared = _DocumentMode(page)
+        assert declared.mode == "IE=edge", name
+        assert declared.before[:2] == ["html", "head"], name
+        assert set(declared.before[2:]) <= {"meta", "title"}, name
 
 def test_a_later_run_rewrites_only_what_changed_and_asks_for_the_forecast_hourly(site, upstream):
     site.run()

@@ -281,6 +281,11 @@ Section
     DeleteRegValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
   ${EndIf}
 
+  ; Left alone, the system's browser control shows the monitor's pane in its oldest document
+  ; mode; 11001 is the newest engine the control has, whatever mode a page declares.
+  WriteRegDWORD HKCU "Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION" \
+      "zorbit2.exe" 11001
+
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Zorbit2"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
@@ -341,5 +346,9 @@ Section Uninstall
 
   Delete "$SMPROGRAMS\Zorbit2.lnk"
   DeleteRegValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
+  ; The value only: other programs keep theirs in the same key.
+  DeleteRegValue HKCU "Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION" \
+      "zorbit2.exe"
+  ; Last: the entry's going is what tells that the uninstallation has ended.
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

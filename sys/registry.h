@@ -1,4 +1,4 @@
-// Values of the current user's registry, read only.
+// Values of the current user's registry.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,11 @@ public:
     // Nothing when the key or the value is missing.
     virtual std::optional<std::string> readCurrentUserText(const std::string& key,
                                                            const std::string& name) = 0;
+    // Whatever its type.
+    virtual bool currentUserValueExists(const std::string& key, const std::string& name) = 0;
+    // Creates the key when it is missing; throws SystemError when the value cannot be written.
+    virtual void writeCurrentUserNumber(const std::string& key, const std::string& name,
+                                        std::uint32_t number) = 0;
 };
 
 }  // namespace sys

@@ -12,19 +12,30 @@ namespace sys::fake {
 class FakeRegistry final : public Registry {
 public:
     std::uint32_t readCurrentUserNumber(const std::string& key, const std::string& name) override {
-        const auto found = numbers.find(key + "\\" + name);
+        const auto found = numbers.find(path(key, name));
         if (found == numbers.end()) throw SystemError("V registru chybí hodnota " + name + ".");
         return found->second;
     }
     std::optional<std::string> readCurrentUserText(const std::string& key,
                                                    const std::string& name) override {
-        const auto found = texts.find(key + "\\" + name);
+        const auto found = texts.find(path(key, name));
         if (found == texts.end()) return std::nullopt;
         return found->second;
     }
+    bool currentUserValueExists(const std::string& key, const std::string& name) override {
+        return numbers.contains(path(key, name)) || texts.contains(path(key, name));
+    }
+    void writeCurrentUserNumber(const std::string& key, const std::string& name,
+                                std::uint32_t number) override {
+        numbers[path(key, name)] = number;
+    }
 
-    std::map<std::string, std::uint32_t> numbers;  // by "key\name"
+    std::map<std::string, std::uint32_t> numbers;  // by path()
     std::map<std::string, std::string> texts;
+
+    static std::string path(const std::string& key, const std::string& name) {
+        return key + "\\" + name;
+    }
 };
 
 }  // namespace sys::fake

@@ -27,6 +27,16 @@ RegistryKey openForReading(const std::string& key) {
     return RegistryKey(opened);
 }
 
+RegistryKey createForWriting(const std::string& key) {
+    HKEY created = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, common::win32::wideFromUtf8(key).c_str(), 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &created,
+                        nullptr) != ERROR_SUCCESS) {
+        return {};
+    }
+    return RegistryKey(created);
+}
+
 std::optional<Value> readValue(const std::string& key, const std::string& name) {
     const RegistryKey opened = openForReading(key);
     if (!opened) return std::nullopt;
@@ -72,6 +82,23 @@ std::optional<std::string> Win32Registry::readCurrentUserText(const std::string&
     std::memcpy(text.data(), value->data.data(), text.size() * sizeof(wchar_t));
     text.resize(std::min(text.find(L'\0'), text.size()));
     return common::win32::utf8FromWide(text);
+}
+
+bool Win32Registry::currentUserValueExists(const std::string& key, const std::string& name) {
+    const RegistryKey opened = openForReading(key);
+    return opened && RegQueryValueExW(opened.get(), common::win32::wideFromUtf8(name).c_str(),
+                                      nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+void Win32Registry::writeCurrentUserNumber(const std::string& key, const std::string& name,
+                                           std::uint32_t number) {
+    const RegistryKey created = createForWriting(key);
+    const DWORD data = number;
+    if (!created ||
+        RegSetValueExW(created.get(), common::win32::wideFromUtf8(name).c_str(), 0, REG_DWORD,
+                       reinterpret_cast<const BYTE*>(&data), sizeof(data)) != ERROR_SUCCESS) {
+        throw SystemError("Hodnotu " + name + " nelze zapsat do registru" + where(key));
+    }
 }
 
 }  // namespace sys::win32

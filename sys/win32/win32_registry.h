@@ -1,4 +1,4 @@
-// The current user's registry, read only: keys are opened for reading and never created.
+// The current user's registry. Keys are created only to write a value into them.
 #pragma once
 
 #include "sys/registry.h"
@@ -11,6 +11,9 @@ public:
     // A value of another type than text throws SystemError.
     std::optional<std::string> readCurrentUserText(const std::string& key,
                                                    const std::string& name) override;
+    bool currentUserValueExists(const std::string& key, const std::string& name) override;
+    void writeCurrentUserNumber(const std::string& key, const std::string& name,
+                                std::uint32_t number) override;
 };
 
 }  // namespace sys::win32

@@ -14,6 +14,11 @@ from harness.wine_rig import windows_path
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorbit2"
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
 RUN_VALUE = "Zorbit2"
+# The engine the system's browser control takes for a program: a number named after its file.
+BROWSER_EMULATION_KEY = (r"HKCU\Software\Microsoft\Internet Explorer\Main\FeatureControl"
+                         r"\FEATURE_BROWSER_EMULATION")
+MONITOR_FILE = "zorbit2.exe"
+NEWEST_BROWSER_ENGINE = 11001
 INSTALLER_CAPTION = "Instalace Zorbit2"
 UNINSTALLER_CAPTION = "Odinstalace Zorbit2"
 
@@ -62,6 +67,17 @@ def registry_value(rig, key: str, name: str) -> str | int | None:
     return registry_values(rig, key).get(name)
 
 
+def set_browser_engine(rig, program: str, engine: int | None) -> None:
+    """Names the engine for the program, as the user or another installer would, or with None
+    takes its value away."""
+    if engine is None:
+        rig.run(Path("reg"), "delete", BROWSER_EMULATION_KEY, "/v", program, "/f", timeout=60)
+        return
+    result = rig.run(Path("reg"), "add", BROWSER_EMULATION_KEY, "/v", program, "/t", "REG_DWORD",
+                     "/d", str(engine), "/f", timeout=60)
+    assert result.returncode == 0, result.stderr
+
+
 def files_in(folder: Path) -> dict[str, bytes]:
     """Every file below the folder by its relative path, with its content."""
     return {path.relative_to(folder).as_posix(): path.read_bytes()
@@ -98,3 +114,4 @@ def remove_installation(rig) -> None:
     start_menu_shortcut(rig).unlink(missing_ok=True)
     rig.run(Path("reg"), "delete", UNINSTALL_KEY, "/f", timeout=60)
     rig.run(Path("reg"), "delete", RUN_KEY, "/v", RUN_VALUE, "/f", timeout=60)
+    set_browser_engine(rig, MONITOR_FILE, None)

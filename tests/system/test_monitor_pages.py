@@ -1,7 +1,8 @@
 """The monitor's pages, help and About box as a user opens them: the chosen webcam page is
 loaded with its time stamp and refreshed until a menu page replaces it, "Aktualizovat" brings
 it back; F1 hands the local help file to the browser, and Ctrl+A shows the version and the
-dates of the installed definition files in a box that Enter closes."""
+dates of the installed definition files in a box that Enter closes; the engine the user chose
+for the pane stays."""
 
 from __future__ import annotations
 
@@ -12,6 +13,8 @@ from datetime import datetime
 from pathlib import Path
 
 from harness.build import ARTIFACTS
+from harness.installation import (BROWSER_EMULATION_KEY, MONITOR_FILE, registry_value,
+                                  set_browser_engine)
 from harness.monitor_window import control, point_at, press, shown_form, texts
 from harness.probe_client import window_tree
 from harness.shell_capture import capture_browser
@@ -100,3 +103,14 @@ def test_the_chosen_page_is_refreshed_until_a_menu_page_and_comes_back(rig, moni
 
     point_at(rig, form, control(form, text="Aktualizovat", cls="Button"), None, None, "click", "1")
     assert rig.wait_until(lambda: len(webcam_loads()) > loads, timeout=15)
+
+
+def test_the_pane_keeps_the_browser_engine_the_user_chose(rig, monitor):
+    set_browser_engine(rig, MONITOR_FILE, 9000)
+    try:
+        # Offline: no readings to wait for; the engine is settled before the window shows.
+        monitor("[Obecne]\nOffline=1\n")
+        assert shown_form(rig), "the monitor showed no window"
+        assert registry_value(rig, BROWSER_EMULATION_KEY, MONITOR_FILE) == 9000
+    finally:
+        set_browser_engine(rig, MONITOR_FILE, None)

@@ -16,10 +16,11 @@ import pytest
 
 from harness.build import INSTALLATION, NEXT_RELEASE
 from harness.data_server import DataServer
-from harness.installation import (INSTALLER_CAPTION, RUN_KEY, RUN_VALUE, UNINSTALL_KEY,
+from harness.installation import (BROWSER_EMULATION_KEY, INSTALLER_CAPTION, MONITOR_FILE,
+                                  NEWEST_BROWSER_ENGINE, RUN_KEY, RUN_VALUE, UNINSTALL_KEY,
                                   UNINSTALLER_CAPTION, files_in, installed_folder, keys,
                                   registry_value, registry_values, remove_installation,
-                                  start_menu_shortcut, windows_folder)
+                                  set_browser_engine, start_menu_shortcut, windows_folder)
 from harness.monitor_window import answer, readings_shown, shown_form
 from harness.probe_client import message_box
 from harness.updates import MONITOR_QUESTION, NEXT_MONITOR, check_from_help_menu
@@ -172,19 +173,25 @@ def test_a_silent_install_lays_out_the_release_and_its_uninstall_removes_it(
         "QuietUninstallString": f'"{location}\\uninstall.exe" /S',
         "NoModify": 1, "NoRepair": 1, "EstimatedSize": entry["EstimatedSize"]}
     assert entry["EstimatedSize"] * 1024 >= sum(map(len, installed.values())) * 0.9
+    # The monitor's pane, the system's browser control, in its newest engine.
+    assert registry_value(rig, BROWSER_EMULATION_KEY, MONITOR_FILE) == NEWEST_BROWSER_ENGINE
 
     # A first start of the installed monitor asks the release's default data server.
     monitor = start_monitor(folder)
     assert readings_shown(rig), "the installed monitor showed no readings"
     assert readings_requested(default_server)
 
-    # Silent, the uninstaller ends the running monitor and keeps the settings.
+    # Silent, the uninstaller ends the running monitor and keeps the settings, and another
+    # program's engine.
+    set_browser_engine(rig, "jiny.exe", 9000)
     rig.start(folder / "uninstall.exe", "/S")
     assert rig.wait_until(lambda: uninstalled(rig), timeout=90, interval=1)
     assert monitor.poll() is not None, "the monitor was left running"
     assert set(files_in(folder)) <= {"zorbit2.ini", "gorlan.ini"}
     assert "gorlan.ini" in files_in(folder)
     assert not start_menu_shortcut(rig).exists()
+    assert registry_values(rig, BROWSER_EMULATION_KEY) == {"jiny.exe": 9000}
+    set_browser_engine(rig, "jiny.exe", None)
 
 
 def test_the_pages_install_with_the_autostart_chosen_and_the_monitor_runs_at_logon(
@@ -286,9 +293,12 @@ def test_the_uninstaller_ends_the_monitor_then_asks_about_the_settings(
 def test_the_zip_unpacked_into_a_fresh_folder_runs(rig, release, unpacked, default_server,
                                                    start_monitor):
     assert files_in(unpacked) == release.folder_files()
+    set_browser_engine(rig, MONITOR_FILE, None)
     start_monitor(unpacked)
     assert readings_shown(rig), "the unpacked monitor showed no readings"
     assert readings_requested(default_server)
+    # Without an installer, the monitor asks for its pane's engine itself.
+    assert registry_value(rig, BROWSER_EMULATION_KEY, MONITOR_FILE) == NEWEST_BROWSER_ENGINE
 
 
 def release_key(update_key: Path) -> Path:
