@@ -92,7 +92,7 @@ def main() -> None:
             compared = deliveries_in_wine(rig, other, url, receiver, args.runs) if other else None
             from_linux = [delivery_from_linux(rig, gorlan, url, receiver)
                           for _ in range(WARM_UP_RUNS + args.runs)][WARM_UP_RUNS:]
-            floor = Floor.measure(rig, args.runs, WARM_UP_RUNS)
+            floor = Floor.measure(rig, args.runs, WARM_UP_RUNS, url)
             rig.stop(receiver.process)
         finally:
             server.stop()

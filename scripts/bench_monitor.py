@@ -39,6 +39,7 @@ IDLE_GOAL_PERCENT = 0.5
 DISPLAY_GOAL_RATIO = 2  # against an empty program started through the shell in Wine
 WARM_UP_RUNS = 2
 STATION = "Praha-Ruzyně"  # the update button's caption once the first reading is shown
+READINGS = "online/praha.php"  # what the monitor asks for that station
 SETTLE_SECONDS = 10  # start-up, the two requests of the start and their deliveries
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
@@ -117,7 +118,7 @@ def main() -> None:
             if timed.returncode != 0:
                 sys.exit(f"display_timer failed: {timed.stderr.strip()}")
             displays = [float(line) for line in timed.stdout.split()]
-            floor = Floor.measure(rig, args.runs, WARM_UP_RUNS)
+            floor = Floor.measure(rig, args.runs, WARM_UP_RUNS, server.url(READINGS))
 
     display_ms = statistics.median(displays)
     print(f"resident memory of an empty window program: {baseline_kb / 1024:.1f} MB; of one "

@@ -1,6 +1,8 @@
 """The floor the benchmarks set their figures against: what starting a program costs a Windows
 program under the same Wine (tools/launch_timer: through the shell, as the monitor starts the
-downloader, and through CreateProcess), and what it costs this script from the Linux side."""
+downloader, and through CreateProcess), and what it costs this script from the Linux side; and
+what the platform adds for a program that, like the downloader, finds a window and fetches an
+address through WinINet (tools/empty_program's options)."""
 
 from __future__ import annotations
 
@@ -52,30 +54,46 @@ def time_empty_program_from_linux(rig, program: Path) -> float:
     return elapsed
 
 
+def median_run(rig, way: str, runs: int, warm_up: int, program: Path, *args: str) -> float:
+    starts = timed_starts(rig, way, warm_up + runs, program, *args)[warm_up:]
+    return statistics.median(end - start for start, end in starts)
+
+
 @dataclass
 class Floor:
-    """Median milliseconds from a start to the end of an empty program, by way of starting."""
+    """Median milliseconds from a start to the end of an empty program: by way of starting,
+    and, started through the shell, when it finds a window and when it also fetches."""
     shell: float
     process: float
     linux: float
+    window: float
+    fetch: float
 
     @classmethod
-    def measure(cls, rig, runs: int, warm_up: int) -> "Floor":
+    def measure(cls, rig, runs: int, warm_up: int, address: str) -> "Floor":
+        """`address`: what the fetching empty program reads, the readings the downloader
+        would."""
         empty = tool(rig, "empty_program")
-        medians = {}
-        for way in WAYS:
-            starts = timed_starts(rig, way, warm_up + runs, empty)[warm_up:]
-            medians[way] = statistics.median(end - start for start, end in starts)
         linux = [time_empty_program_from_linux(rig, empty) for _ in range(warm_up + runs)]
-        return cls(medians["shell"], medians["process"],
-                   1000 * statistics.median(linux[warm_up:]))
+        return cls(median_run(rig, "shell", runs, warm_up, empty),
+                   median_run(rig, "process", runs, warm_up, empty),
+                   1000 * statistics.median(linux[warm_up:]),
+                   median_run(rig, "shell", runs, warm_up, empty, "--find-window"),
+                   median_run(rig, "shell", runs, warm_up, empty, "--find-window", "--fetch",
+                              address))
 
     def lines(self) -> list[str]:
         return [f"an empty program started and ended, median: through the shell in Wine "
                 f"{self.shell:.1f} ms, through CreateProcess in Wine {self.process:.1f} ms, "
-                f"from the Linux side {self.linux:.1f} ms"]
+                f"from the Linux side {self.linux:.1f} ms",
+                f"the same through the shell, finding a window: {self.window:.1f} ms "
+                f"(the windowing system's start: {self.window - self.shell:+.1f} ms); finding "
+                f"a window and fetching the readings through WinINet: {self.fetch:.1f} ms "
+                f"(WinINet: {self.fetch - self.window:+.1f} ms)"]
 
     def ratios(self, figure_ms: float) -> str:
         return (f"{figure_ms / self.shell:.2f} of the shell start, "
                 f"{figure_ms / self.process:.2f} of CreateProcess, "
-                f"{figure_ms / self.linux:.2f} of the Linux-side start")
+                f"{figure_ms / self.linux:.2f} of the Linux-side start, "
+                f"{figure_ms / self.fetch:.2f} of the empty program that finds a window and "
+                f"fetches")

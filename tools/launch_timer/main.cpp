@@ -1,8 +1,8 @@
 // launch_timer.exe shell|process <runs> <program> [arguments...]: starts the program the given
 // number of times, one after another, through the shell (ShellExecuteEx, as the monitor starts
-// the downloader) or through CreateProcess, waits each time for it to end, and prints one line
-// per run: the moment of the start and the moment of the end, in milliseconds on the clock of
-// tools/timing, which other processes (the stub receiver) read too.
+// the downloader) or through CreateProcess, waits each time for it to end (and fails when it
+// fails), and prints one line per run: the moment of the start and the moment of the end, in
+// milliseconds on the clock of tools/timing, which other processes (the stub receiver) read too.
 //
 // Timed from inside Wine, a start costs what it costs any Windows program there, without the
 // Linux side's own start of a Wine process.
@@ -100,7 +100,14 @@ int wmain(int argc, wchar_t** argv) {
             std::fputs("the program did not end within the patience\n", stderr);
             return 3;
         }
-        std::printf("%.3f %.3f\n", start, timing::preciseMilliseconds());
+        const double end = timing::preciseMilliseconds();
+        DWORD exitCode = 0;
+        // A run that failed did not do what is being timed.
+        if (!GetExitCodeProcess(process.get(), &exitCode) || exitCode != 0) {
+            std::fprintf(stderr, "the program ended with %lu\n", exitCode);
+            return 4;
+        }
+        std::printf("%.3f %.3f\n", start, end);
         std::fflush(stdout);
     }
     return 0;
