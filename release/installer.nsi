@@ -31,6 +31,7 @@ ManifestDPIAware true
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorbit2"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 !define RUN_VALUE "Zorbit2"
+!define BROWSER_EMULATION_KEY "Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION"
 ; The monitor's main window, as the downloader finds it too.
 !define MONITOR_CLASS "ZorbitForm"
 !define MONITOR_CAPTION "Zorbit2"
@@ -283,8 +284,7 @@ Section
 
   ; Left alone, the system's browser control shows the monitor's pane in its oldest document
   ; mode; 11001 is the newest engine the control has, whatever mode a page declares.
-  WriteRegDWORD HKCU "Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION" \
-      "zorbit2.exe" 11001
+  WriteRegDWORD HKCU "${BROWSER_EMULATION_KEY}" "zorbit2.exe" 11001
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Zorbit2"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -347,8 +347,7 @@ Section Uninstall
   Delete "$SMPROGRAMS\Zorbit2.lnk"
   DeleteRegValue HKCU "${RUN_KEY}" "${RUN_VALUE}"
   ; The value only: other programs keep theirs in the same key.
-  DeleteRegValue HKCU "Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION" \
-      "zorbit2.exe"
+  DeleteRegValue HKCU "${BROWSER_EMULATION_KEY}" "zorbit2.exe"
   ; Last: the entry's going is what tells that the uninstallation has ended.
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd
