@@ -5,6 +5,7 @@ the system's stop icon is red, its information icon blue and its warning icon ye
 
 from __future__ import annotations
 
+import re
 import subprocess
 
 from harness.probe_client import message_box, window_tree
@@ -32,10 +33,27 @@ def screen_pixels(rig, bounds: list[int]) -> list[tuple[int, int, int]]:
     return [tuple(data[i:i + 3]) for i in range(0, len(data) - 2, 3)]
 
 
+def extended_regex_literal(text: str) -> str:
+    """`text` as a POSIX extended regular expression (xdotool's) that matches only it."""
+    return re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", text)
+
+
+def raise_window(rig, caption: str) -> None:
+    """Brings the windows of this caption over the others on the screen: a window that opened
+    after the box (a program started again beside it) may cover it."""
+    try:
+        found = rig.xdotool("search", "--name", f"^{extended_regex_literal(caption)}$")
+    except subprocess.CalledProcessError:  # none: the box has gone already
+        return
+    for window in found.split():
+        rig.xdotool("windowraise", window)
+
+
 def icon_kind(rig, caption: str) -> str | None:
     tree = window_tree(rig, caption, wait=0)
     if tree is None:
         return None
+    raise_window(rig, caption)
     pixels = screen_pixels(rig, tree["bounds"])
     counts = {kind: sum(1 for p in pixels if matches(*p)) for kind, matches in ICON_COLOURS.items()}
     kind, count = max(counts.items(), key=lambda item: item[1])
