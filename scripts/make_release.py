@@ -42,9 +42,9 @@ WORK = ROOT / "build" / "release-work"
 # Where the release's programs are built, with the settings they were built with.
 BUILD = WORK / "win64"
 INSTALLER_SCRIPT = ROOT / "release" / "installer.nsi"
-PROGRAMS = ("zorbit2.exe", "gorlan.exe")
-# The names Windows shows for the signed files.
+# The programs, with the names Windows shows for them once signed.
 SIGNED_NAMES = {"zorbit2.exe": "Zorbit2", "gorlan.exe": "Gorlan"}
+PROGRAMS = tuple(SIGNED_NAMES)
 DEFINITION_FILES = {"TPL_DATE": "tpl.ini", "PWC_DATE": "pwc.ini"}
 
 

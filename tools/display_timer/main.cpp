@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "sys/win32/handles.h"
 #include "tools/timing/precise_clock.h"
+#include "tools/timing/program_start.h"
 
 namespace {
 
@@ -76,18 +76,11 @@ HWND updateButton(const wchar_t* caption) {
 }
 
 int timeStartUp(const std::wstring& monitor, const wchar_t* caption, double patienceMs) {
-    std::wstring commandLine = L"\"" + monitor + L"\"";
-    const std::wstring folder = monitor.substr(0, monitor.find_last_of(L'\\'));
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
     const double start = timing::preciseMilliseconds();
-    if (!CreateProcessW(monitor.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &process)) {
+    if (!timing::startAsProcess(monitor, L"")) {
         std::fputs("the monitor did not start\n", stderr);
         return 2;
     }
-    const sys::win32::KernelObject thread(process.hThread), started(process.hProcess);
     while (!updateButton(caption)) {
         if (millisecondsSince(start) > patienceMs) {
             std::fputs("no reading within the patience\n", stderr);

@@ -7,8 +7,6 @@
 // Timed from inside Wine, a start costs what it costs any Windows program there, without the
 // Linux side's own start of a Wine process.
 #include <windows.h>
-// After windows.h, whose types it uses.
-#include <shellapi.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -17,6 +15,7 @@
 
 #include "sys/win32/handles.h"
 #include "tools/timing/precise_clock.h"
+#include "tools/timing/program_start.h"
 
 namespace {
 
@@ -27,51 +26,14 @@ constexpr DWORD kSettleMs = 300;
 
 enum class Way { Shell, Process };
 
-std::wstring quoted(std::wstring_view word) { return L"\"" + std::wstring(word) + L"\""; }
-
 // Each argument quoted as a whole; none of the benchmarks' arguments holds a quote.
 std::wstring joinedArguments(int count, wchar_t** arguments) {
     std::wstring joined;
     for (int i = 0; i < count; ++i) {
         if (i > 0) joined += L' ';
-        joined += quoted(arguments[i]);
+        joined += timing::quoted(arguments[i]);
     }
     return joined;
-}
-
-std::wstring folderOf(const std::wstring& program) {
-    const auto slash = program.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring(L".") : program.substr(0, slash);
-}
-
-sys::win32::KernelObject startThroughShell(const std::wstring& program,
-                                           const std::wstring& arguments) {
-    const std::wstring folder = folderOf(program);
-    SHELLEXECUTEINFOW start{};
-    start.cbSize = sizeof start;
-    start.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
-    start.lpVerb = L"open";
-    start.lpFile = program.c_str();
-    start.lpParameters = arguments.empty() ? nullptr : arguments.c_str();
-    start.lpDirectory = folder.c_str();
-    start.nShow = SW_SHOWNORMAL;
-    if (!ShellExecuteExW(&start)) return {};
-    return sys::win32::KernelObject(start.hProcess);
-}
-
-sys::win32::KernelObject startAsProcess(const std::wstring& program,
-                                        const std::wstring& arguments) {
-    std::wstring commandLine = quoted(program);
-    if (!arguments.empty()) commandLine += L' ' + arguments;
-    const std::wstring folder = folderOf(program);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &process))
-        return {};
-    const sys::win32::KernelObject thread(process.hThread);
-    return sys::win32::KernelObject(process.hProcess);
 }
 
 }  // namespace
@@ -90,8 +52,8 @@ int wmain(int argc, wchar_t** argv) {
         Sleep(kSettleMs);
         const double start = timing::preciseMilliseconds();
         const sys::win32::KernelObject process = chosen == Way::Shell
-                                                     ? startThroughShell(program, arguments)
-                                                     : startAsProcess(program, arguments);
+                                                     ? timing::startThroughShell(program, arguments)
+                                                     : timing::startAsProcess(program, arguments);
         if (!process) {
             std::fputs("the program did not start\n", stderr);
             return 2;
