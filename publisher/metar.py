@@ -45,8 +45,10 @@ class Metar:
 _MPS_PER_UNIT = {"KT": Fraction(1852, 3600), "MPS": Fraction(1), "KMH": Fraction(1000, 3600)}
 _HPA_PER_HUNDREDTH_INCH = Fraction(3386389, 10_000_000)  # 1 inHg = 33.86389 hPa
 _REPORT_WORDS = {"METAR", "SPECI", "COR"}
-# What follows these describes the coming hours or is free text, not the observation.
-_END_WORDS = {"RMK", "NOSIG", "BECMG", "TEMPO"}
+# What follows these describes the coming hours or is free text, not the observation: the
+# remarks, and every way a trend starts, its time groups (FM0030, TL1200, AT1830) included,
+# since a trend may start with one of them alone.
+_OBSERVATION_END = re.compile(r"RMK|NOSIG|BECMG|TEMPO|INTER|PROB[34]0|(?:FM|TL|AT)\d{4}")
 _Fields = dict[str, Any]  # of Metar, as far as the groups read so far give them
 _Reader = Callable[[re.Match[str], _Fields], None]
 _STATION = re.compile(r"[A-Z][A-Z0-9]{3}")
@@ -132,7 +134,7 @@ def decode(report: str) -> Metar:
         raise MetarError(f"no time group after the station in {report!r}")
     fields: _Fields = {"clouds": ()}
     for group in groups[2:]:
-        if group in _END_WORDS:
+        if _OBSERVATION_END.fullmatch(group):
             break
         for pattern, read in _GROUPS:
             match = pattern.fullmatch(group)

@@ -53,6 +53,16 @@ REPORTS: list[tuple[str, Metar | type[MetarError]]] = [
      Metar("EDDM", 25, 14, 20, wind_direction=90, wind_speed=15, wind_unit="KMH",
            temperature=21, dewpoint=10, clouds=(CloudLayer("FEW", 4000, None),),
            pressure_hpa=1013)),
+    # Every way a trend can start, a time group alone included.
+    *[(f"LKPR 231030Z 24012KT 9999 FEW030 05/M01 Q1020 {trend}",
+       Metar("LKPR", 23, 10, 30, wind_direction=240, wind_speed=12, temperature=5, dewpoint=-1,
+             clouds=(CloudLayer("FEW", 3000, None),), pressure_hpa=1020))
+      for trend in ("FM0030 07010KT 9999 SCT030", "INTER 2100/2400 4000 SHRA BKN018",
+                    "TL1200 18005KT OVC005", "AT1830 18005KT OVC005", "PROB40 18030KT BKN005")],
+    # Observed groups that start with a trend's letters: AUTO, PRFG (fog on part of the airport).
+    ("LKPR 231030Z AUTO 24004KT 0800 PRFG FEW002 M01/M02 A2992 PROB30 0300 FG BKN001",
+     Metar("LKPR", 23, 10, 30, auto=True, wind_direction=240, wind_speed=4, temperature=-1,
+           dewpoint=-2, clouds=(CloudLayer("FEW", 200, None),), pressure_hpa=1013)),
     ("LKMT 201300Z 26010KT  9999   SCT040 /////  Q1011",
      Metar("LKMT", 20, 13, 0, wind_direction=260, wind_speed=10,
            clouds=(CloudLayer("SCT", 4000, None),), pressure_hpa=1011)),
