@@ -64,10 +64,16 @@ def _number(text: str | None) -> int | None:
     return int(text) if text and text.isdigit() else None
 
 
+def _speed(text: str | None) -> int | None:
+    # "P99" (KT) or "P49" (MPS): more than the group can hold; the station's highest value is
+    # the least the wind did, and so what is shown.
+    return _number(text and text.removeprefix("P"))
+
+
 def _wind(match: re.Match[str], fields: _Fields) -> None:
     direction, speed, gust, unit = match.groups()
     fields.update(wind_direction=_number(direction), wind_variable=direction == "VRB",
-                  wind_speed=_number(speed), gust=_number(gust), wind_unit=unit)
+                  wind_speed=_speed(speed), gust=_speed(gust), wind_unit=unit)
 
 
 def _variable_range(match: re.Match[str], fields: _Fields) -> None:
@@ -109,7 +115,7 @@ def _altimeter(match: re.Match[str], fields: _Fields) -> None:
 
 _GROUPS: tuple[tuple[re.Pattern[str], _Reader], ...] = (
     (re.compile(r"AUTO"), _set(auto=True)),
-    (re.compile(r"(\d{3}|VRB|///)(\d{2,3}|//)(?:G(\d{2,3}))?(KT|MPS|KMH)"), _wind),
+    (re.compile(r"(\d{3}|VRB|///)(P?\d{2,3}|//)(?:G(P?\d{2,3}))?(KT|MPS|KMH)"), _wind),
     (re.compile(r"(\d{3})V(\d{3})"), _variable_range),
     (re.compile(r"(FEW|SCT|BKN|OVC)(\d{3}|///)(CB|TCU|///)?"), _cloud),
     (re.compile(r"VV(\d{3}|///)"), _set(vertical_visibility=True)),

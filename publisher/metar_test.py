@@ -96,9 +96,25 @@ REPORTS: list[tuple[str, Metar | type[MetarError]]] = [
     ("LKPR 321430Z 24012KT", MetarError),  # no 32nd day
 ]
 
+# Corners Geo::METAR reads otherwise than WMO's code form FM 15 (it drops the group), so they
+# stay out of the comparison.
+BEYOND_GEO_METAR: list[tuple[str, Metar]] = [
+    # From 100 kt (50 m/s) the code says "P99" ("P49"): at least that much.
+    ("LKPR 231030Z 28050GP99KT 9999 FEW030 05/M01 Q1020",
+     Metar("LKPR", 23, 10, 30, wind_direction=280, wind_speed=50, gust=99, temperature=5,
+           dewpoint=-1, clouds=(CloudLayer("FEW", 3000, None),), pressure_hpa=1020)),
+    ("LKPR 231030Z 240P99KT 9999 FEW030 05/M01 Q1020",
+     Metar("LKPR", 23, 10, 30, wind_direction=240, wind_speed=99, temperature=5, dewpoint=-1,
+           clouds=(CloudLayer("FEW", 3000, None),), pressure_hpa=1020)),
+    ("UUWW 231030Z 240P49MPS 9999 FEW030 05/M01 Q1020",
+     Metar("UUWW", 23, 10, 30, wind_direction=240, wind_speed=49, wind_unit="MPS",
+           temperature=5, dewpoint=-1, clouds=(CloudLayer("FEW", 3000, None),),
+           pressure_hpa=1020)),
+]
 
-@pytest.mark.parametrize(("report", "expected"), REPORTS,
-                         ids=[report or "empty line" for report, _ in REPORTS])
+
+@pytest.mark.parametrize(("report", "expected"), REPORTS + BEYOND_GEO_METAR,
+                         ids=[report or "empty line" for report, _ in REPORTS + BEYOND_GEO_METAR])
 def test_decodes_report(report, expected):
     if expected is MetarError:
         with pytest.raises(MetarError):

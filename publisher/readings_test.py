@@ -36,6 +36,8 @@ def fields(report: str, now: int = NOW, forecast: str = "Zítra jasno, teploty 1
      "Naměřeno v 11:30, nárazy 13,9 m/s"),
     ("SPECI LKPR 171030Z 300V360 33008KT 9999 SCT020TCU BKN100 07/02 Q1011 NOSIG",
      "330", "4,1", "Oblačno", "7", "Naměřeno v 11:30"),
+    ("LKPR 171030Z 28050GP99KT 9999 FEW030 05/M01 Q1013", "280", "25,7", "Skoro jasno", "5",
+     "Naměřeno v 11:30, nárazy 50,9 m/s"),  # gusts of 99 kt at least
     ("LKPR 170830Z 24012KT 9999 FEW030 05/M01 Q1013", "-", "-", "Skoro jasno", "-",
      "Stanice nehlásí, poslední zpráva v 09:30"),  # two hours and ten minutes old
     ("LKPR 302330Z 24012KT 9999 FEW030 05/M01 Q1013", "-", "-", "Skoro jasno", "-",
