@@ -89,11 +89,17 @@ def _temperatures(match: re.Match[str], fields: _Fields) -> None:
     fields.update(temperature=_celsius(match[1]), dewpoint=_celsius(match[2]))
 
 
-def _cloud(match: re.Match[str], fields: _Fields) -> None:
-    cover, height, kind = match.groups()
-    layer = CloudLayer(cover, None if height == "///" else int(height) * 100,
-                       kind if kind in ("CB", "TCU") else None)
-    fields["clouds"] += (layer,)
+# A layer may name its cloud after the height (CB, TCU, SC, AC ...; "///" when an automatic
+# station could not tell), and some stations write several layers in one group, so the letters
+# stop where the next layer's cover starts: SCT120BKN180.
+_CLOUD_LAYER = re.compile(r"(FEW|SCT|BKN|OVC)(\d{3}|///)(///|(?:(?!FEW|SCT|BKN|OVC)[A-Z])*)")
+
+
+def _clouds(match: re.Match[str], fields: _Fields) -> None:
+    for layer in _CLOUD_LAYER.finditer(match[0]):
+        cover, height, kind = layer.groups()
+        fields["clouds"] += (CloudLayer(cover, None if height == "///" else int(height) * 100,
+                                        kind if kind in ("CB", "TCU") else None),)
 
 
 def _set(**values: Any) -> _Reader:
@@ -117,7 +123,7 @@ _GROUPS: tuple[tuple[re.Pattern[str], _Reader], ...] = (
     (re.compile(r"AUTO"), _set(auto=True)),
     (re.compile(r"(\d{3}|VRB|///)(P?\d{2,3}|//)(?:G(P?\d{2,3}))?(KT|MPS|KMH)"), _wind),
     (re.compile(r"(\d{3})V(\d{3})"), _variable_range),
-    (re.compile(r"(FEW|SCT|BKN|OVC)(\d{3}|///)(CB|TCU|///)?"), _cloud),
+    (re.compile(f"(?:{_CLOUD_LAYER.pattern})+"), _clouds),
     (re.compile(r"VV(\d{3}|///)"), _set(vertical_visibility=True)),
     (re.compile(r"CAVOK|NSC|NCD|SKC|CLR"), _clear_sky),
     # Either part may be missing: "10///", "/////", "M/".

@@ -96,7 +96,7 @@ REPORTS: list[tuple[str, Metar | type[MetarError]]] = [
     ("LKPR 321430Z 24012KT", MetarError),  # no 32nd day
 ]
 
-# Corners Geo::METAR reads otherwise than WMO's code form FM 15 (it drops the group), so they
+# Corners Geo::METAR reads otherwise than WMO's code form FM 15 (it drops the groups), so they
 # stay out of the comparison.
 BEYOND_GEO_METAR: list[tuple[str, Metar]] = [
     # From 100 kt (50 m/s) the code says "P99" ("P49"): at least that much.
@@ -110,6 +110,19 @@ BEYOND_GEO_METAR: list[tuple[str, Metar]] = [
      Metar("UUWW", 23, 10, 30, wind_direction=240, wind_speed=49, wind_unit="MPS",
            temperature=5, dewpoint=-1, clouds=(CloudLayer("FEW", 3000, None),),
            pressure_hpa=1020)),
+    # The cloud's genus after the height, and layers written together.
+    ("LKPR 231030Z 24012KT 9999 FEW025SC BKN090AC FEW///CU 05/M01 Q1020",
+     Metar("LKPR", 23, 10, 30, wind_direction=240, wind_speed=12, temperature=5, dewpoint=-1,
+           clouds=(CloudLayer("FEW", 2500, None), CloudLayer("BKN", 9000, None),
+                   CloudLayer("FEW", None, None)), pressure_hpa=1020)),
+    ("LKPR 231030Z 24012KT 9999 FEW015CV SCT120BKN180 05/M01 Q1020",
+     Metar("LKPR", 23, 10, 30, wind_direction=240, wind_speed=12, temperature=5, dewpoint=-1,
+           clouds=(CloudLayer("FEW", 1500, None), CloudLayer("SCT", 12000, None),
+                   CloudLayer("BKN", 18000, None)), pressure_hpa=1020)),
+    ("LKPR 231030Z 24012KT 9999 FEW008SCSCT020TCUBKN040CB 05/M01 Q1020",
+     Metar("LKPR", 23, 10, 30, wind_direction=240, wind_speed=12, temperature=5, dewpoint=-1,
+           clouds=(CloudLayer("FEW", 800, None), CloudLayer("SCT", 2000, "TCU"),
+                   CloudLayer("BKN", 4000, "CB")), pressure_hpa=1020)),
 ]
 
 
