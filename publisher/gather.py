@@ -32,9 +32,14 @@ def _metar_reports(config: Config, state: State, now: int) -> None:
             log.warning("%s (%s): zpráva METAR chybí", station.name, station.icao)
             continue
         try:
-            seen = readings.observation(decode(report), now)
+            metar = decode(report)
+            seen = readings.observation(metar, now)
         except (MetarError, ValueError) as error:
             log.error("%s: zprávu METAR „%s“ nelze přečíst: %s", station.name, report, error)
+            continue
+        if metar.nil:
+            # The last reading stays and turns stale on its own clock, as if nothing came.
+            log.info("%s: zpráva METAR je prázdná (NIL), zůstává poslední měření", station.name)
             continue
         remember(state.station(station.path), seen)
 

@@ -28,6 +28,7 @@ class Metar:
     hour: int
     minute: int
     auto: bool = False  # no observer took part
+    nil: bool = False  # "NIL": the report is only a placeholder, nothing was observed
     wind_direction: int | None = None  # degrees; None when variable or missing, 0 when calm
     wind_variable: bool = False
     wind_speed: int | None = None  # in wind_unit
@@ -121,6 +122,7 @@ def _altimeter(match: re.Match[str], fields: _Fields) -> None:
 
 _GROUPS: tuple[tuple[re.Pattern[str], _Reader], ...] = (
     (re.compile(r"AUTO"), _set(auto=True)),
+    (re.compile(r"NIL"), _set(nil=True)),
     (re.compile(r"(\d{3}|VRB|///)(P?\d{2,3}|//)(?:G(P?\d{2,3}))?(KT|MPS|KMH)"), _wind),
     (re.compile(r"(\d{3})V(\d{3})"), _variable_range),
     (re.compile(f"(?:{_CLOUD_LAYER.pattern})+"), _clouds),

@@ -73,7 +73,7 @@ REPORTS: list[tuple[str, Metar | type[MetarError]]] = [
      Metar("LKPR", 20, 13, 30, wind_direction=260, wind_speed=10,
            clouds=(CloudLayer("FEW", 4000, None),), pressure_hpa=1011)),
     ("LKPR 201330Z", Metar("LKPR", 20, 13, 30)),
-    ("METAR LKPR 201330Z NIL=", Metar("LKPR", 20, 13, 30)),
+    ("METAR LKPR 201330Z NIL=", Metar("LKPR", 20, 13, 30, nil=True)),
     # An automatic station that could not measure the wind, a height or a cloud type.
     ("LKKV 051150Z AUTO /////KT 9999 FEW/// OVC010/// //////CB 08/03 Q1008",
      Metar("LKKV", 5, 11, 50, auto=True, temperature=8, dewpoint=3, pressure_hpa=1008,

@@ -148,6 +148,19 @@ def test_an_upstream_that_fails_leaves_the_last_records_and_says_so(site, upstre
     assert praha[7].startswith("Stanice nehlásí, poslední zpráva ") and praha[1:6:4] == ["-", "-"]
 
 
+def test_a_nil_report_keeps_the_last_reading_until_it_turns_stale(site, upstream, caplog):
+    site.run()
+    before = site.record("praha.php")
+    upstream.reports["LKPR"].insert(0, report("LKPR", -5, "NIL="))
+    with caplog.at_level(logging.INFO, logger="publisher"):
+        site.run(minutes_later=5)
+    assert site.record("praha.php") == before
+    assert any("Praha-Ruzyně" in message and "NIL" in message for message in caplog.messages)
+    site.run(minutes_later=140)
+    praha = site.record("praha.php")
+    assert praha[7].startswith("Stanice nehlásí, poslední zpráva ") and praha[1:6:4] == ["-", "-"]
+
+
 def test_a_station_missing_from_the_answer_comes_from_the_station_files(site, upstream):
     upstream.fallback_reports["LKTB"] = upstream.reports.pop("LKTB")[0].removeprefix("METAR ")
     site.run()
