@@ -4,13 +4,17 @@ and the Czech sentence the monitor shows for it."""
 from __future__ import annotations
 
 import json
+import logging
 import math
+import reprlib
 from decimal import Decimal
 
 from publisher.http_fetch import UpstreamError, excerpt, fetch, with_query
 from publisher.model import Forecast
 
 DAILY = ("weather_code", "temperature_2m_max", "temperature_2m_min")
+# °C a forecast can give: a little beyond the coldest and the hottest air ever measured.
+LOWEST, HIGHEST = -90, 60
 TIMEZONE = "Europe/Prague"  # the days of the answer are the monitor's days
 TOMORROW = 1  # the daily series start with today
 UNKNOWN_WEATHER = "počasí neurčeno"
@@ -27,10 +31,16 @@ WEATHER = {
     85: "slabé sněhové přeháňky", 86: "silné sněhové přeháňky",
     95: "bouřky", 96: "bouřky s kroupami", 99: "bouřky se silnými kroupami",
 }
+log = logging.getLogger("publisher")
 
 
 class _Garbled(ValueError):
     """The answer is not shaped as the API documents it."""
+
+
+class _Implausible(ValueError):
+    """A place's value is no weather: that place goes without a forecast, the others keep
+    theirs."""
 
 
 def whole_degrees(value: Decimal | int) -> int:
@@ -39,10 +49,9 @@ def whole_degrees(value: Decimal | int) -> int:
     return math.floor(Decimal(value) + Decimal("0.5"))
 
 
-def _number(value: object, what: str) -> Decimal | int | None:
-    if value is None or (isinstance(value, (Decimal, int)) and not isinstance(value, bool)):
-        return value
-    raise _Garbled(f"{what} is {value!r}")
+def _shown(value: object) -> str:
+    """A value of the answer for the log, short however it was written."""
+    return f"{value:.12g}" if isinstance(value, Decimal) else reprlib.repr(value)
 
 
 def _series(place: object, name: str) -> list:
@@ -53,18 +62,45 @@ def _series(place: object, name: str) -> list:
     return series
 
 
-def _value(place: object, name: str, day: int) -> Decimal | int | None:
+def _value(place: object, name: str) -> Decimal | None:
     series = _series(place, name)
-    return _number(series[day] if day < len(series) else None, name)
+    value = series[TOMORROW] if TOMORROW < len(series) else None
+    if value is not None and not isinstance(value, Decimal):
+        raise _Implausible(f"{name} není číslo: {_shown(value)}")
+    return value
+
+
+def _temperature(place: object, name: str) -> Decimal | None:
+    # Checked before any arithmetic: 1e1000000 overflows a decimal sum, and 1e5000 rounds to
+    # an integer too long to print.
+    value = _value(place, name)
+    if value is not None and not LOWEST <= value <= HIGHEST:
+        raise _Implausible(f"{name} je {_shown(value)} °C, mimo {LOWEST} až {HIGHEST} °C")
+    return value
+
+
+def _weather_code(place: object) -> Decimal | None:
+    value = _value(place, "weather_code")
+    if value is not None and value not in WEATHER:
+        raise _Implausible(f"weather_code je {_shown(value)}, takový kód předpověď nepoužívá")
+    return value
 
 
 def _tomorrow(place: object) -> Forecast | None:
-    code, high, low = (_value(place, name, TOMORROW) for name in DAILY)
+    code = _weather_code(place)
+    high = _temperature(place, "temperature_2m_max")
+    low = _temperature(place, "temperature_2m_min")
     if code is None or high is None or low is None:
         return None
-    if code != int(code):
-        raise _Garbled(f"weather code {code}")
     return Forecast(int(code), low=whole_degrees(low), high=whole_degrees(high))
+
+
+def _usable_tomorrow(place: object, where: tuple[float, float]) -> Forecast | None:
+    try:
+        return _tomorrow(place)
+    except _Implausible as error:
+        log.error("Předpověď pro místo %s nelze použít: %s", _coordinates(list(where)), error)
+        return None
 
 
 def _coordinates(values: list[float]) -> str:
@@ -74,8 +110,9 @@ def _coordinates(values: list[float]) -> str:
 def fetch_forecasts(forecast_url: str, places: list[tuple[float, float]],
                     timeout: float) -> list[Forecast | None]:
     """Tomorrow at each (latitude, longitude), in the order given; None for a place the model
-    has no values for. An answer that is not the documented JSON raises UpstreamError as a whole,
-    since the place each part belongs to is then unsure as well."""
+    has no values for, or one with a value no weather has (logged). An answer that is not the
+    documented JSON raises UpstreamError as a whole, since the place each part belongs to is
+    then unsure as well."""
     if not places:
         return []
     url = with_query(forecast_url, {
@@ -84,13 +121,14 @@ def fetch_forecasts(forecast_url: str, places: list[tuple[float, float]],
         "daily": ",".join(DAILY), "timezone": TIMEZONE, "forecast_days": str(TOMORROW + 1)})
     body = fetch(url, timeout)
     try:
-        # Decimals keep the numbers as written; NaN and Infinity stay floats and are refused.
-        answer = json.loads(body, parse_float=Decimal)
+        # Decimals keep the numbers as written, however long; NaN and Infinity stay floats and
+        # are refused.
+        answer = json.loads(body, parse_float=Decimal, parse_int=Decimal)
         # One place gets one object, several places a list of them in the order asked.
         answer = [answer] if isinstance(answer, dict) else answer
         if not isinstance(answer, list) or len(answer) != len(places):
             raise _Garbled(f"not a list of {len(places)} places")
-        return [_tomorrow(place) for place in answer]
+        return [_usable_tomorrow(place, where) for place, where in zip(answer, places)]
     except (ValueError, RecursionError) as error:  # _Garbled and the JSON and UTF-8 errors
         raise UpstreamError(f"{url}: odpověď není předpověď ({error}): „{excerpt(body)}“") \
             from None

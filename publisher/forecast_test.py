@@ -51,7 +51,8 @@ def test_one_place_is_answered_by_a_single_object(upstream):
 
 @pytest.mark.parametrize("value, whole", [(2.5, 3), (-0.5, 0), (-2.5, -2), (0.5, 1), (-1.5, -1),
                                           (2.4999, 2), (-0.51, -1), (-0.49, 0), (29.5, 30),
-                                          (7, 7), (0.49999999999999994, 0)])
+                                          (7, 7), (0.49999999999999994, 0), (60, 60),
+                                          (-90, -90)])
 def test_temperatures_are_rounded_half_up(upstream, value, whole):
     upstream.forecasts[PRAHA] = [(0, 0, 0), (1, value, value)]
 
@@ -84,9 +85,6 @@ UNUSABLE = {
     "error object": b'{"error": true, "reason": "Latitude must be in range of -90 to 90"}',
     "two places for one": b"[" + daily() + b"," + daily() + b"]",
     "no minimum": daily().replace(b"temperature_2m_min", b"apparent_temperature_min"),
-    "text for a number": daily(temperature_2m_max=[6.1, "8"]),
-    "fractional code": daily(weather_code=[3, 2.5]),
-    "not a number": daily().replace(b"8.0", b"NaN"),
 }
 
 
@@ -97,6 +95,45 @@ def test_an_answer_not_shaped_as_documented_is_an_upstream_error(upstream, body)
 
     with pytest.raises(UpstreamError, match="není předpověď"):
         fetch_forecasts(upstream.forecast_url, [PRAHA], TIMEOUT)
+
+
+def with_praha_tomorrow(series: str, literal: bytes) -> bytes:
+    """An answer for PRAHA and BRNO in which PRAHA's value of the series for tomorrow is written
+    as given, beyond what the fake's floats can say."""
+    praha = daily(**{series: [0, "?"]}).replace(b'"?"', literal)
+    return b"[" + praha + b"," + daily() + b"]"
+
+
+IMPLAUSIBLE = [  # (series, tomorrow's value as written, the value as the log shows it)
+    ("temperature_2m_max", b"1e5000", "1e+5000"),
+    ("temperature_2m_max", b"1e1000000", "1e+1000000"),
+    ("temperature_2m_max", b"1e7", "1e+7"),
+    ("temperature_2m_max", b"1" + b"0" * 5000, "1.00000000000e+5000"),  # past int()'s digits
+    ("temperature_2m_max", b"60.1", "60.1"),
+    ("temperature_2m_min", b"-90.5", "-90.5"),
+    ("temperature_2m_max", b"NaN", "nan"),
+    ("temperature_2m_min", b"-Infinity", "-inf"),
+    ("temperature_2m_max", b'"8"', "'8'"),
+    ("temperature_2m_max", b"true", "True"),
+    ("weather_code", b"4", "4"),  # WMO 4677 has it, the forecast never gives it
+    ("weather_code", b"2.5", "2.5"),
+    ("weather_code", b"-1", "-1"),
+    ("weather_code", b"1e5000", "1e+5000"),
+]
+
+
+@pytest.mark.parametrize("series, literal, shown", IMPLAUSIBLE,
+                         ids=[f"{series} {shown}" for series, _, shown in IMPLAUSIBLE])
+def test_a_value_no_weather_has_leaves_only_its_place_without_forecast(upstream, caplog, series,
+                                                                      literal, shown):
+    upstream.garbled.add(FORECAST)
+    upstream.garbage = with_praha_tomorrow(series, literal)
+
+    found = fetch_forecasts(upstream.forecast_url, [PRAHA, BRNO], TIMEOUT)
+
+    assert found == [None, Forecast(2, 2, 8)]
+    [logged] = caplog.messages
+    assert "50.1008,14.2632" in logged and series in logged and shown in logged
 
 
 def test_series_that_end_today_give_no_forecast(upstream):

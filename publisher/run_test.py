@@ -10,9 +10,10 @@ from html.parser import HTMLParser
 
 import pytest
 
-from publisher import config, publish, run, state
+from publisher import config, publish, readings, run, state
 from publisher.config_test import TABLES as STATIONS
 from publisher.fake_upstream import FORECAST, METAR, FakeUpstream
+from publisher.forecast_test import with_praha_tomorrow
 
 # A minute past the current hour: the fake's forecast days are the real ones, and the graphs'
 # right edge, the next full hour, stays put for the runs of the next hour.
@@ -159,6 +160,19 @@ def test_a_nil_report_keeps_the_last_reading_until_it_turns_stale(site, upstream
     site.run(minutes_later=140)
     praha = site.record("praha.php")
     assert praha[7].startswith("Stanice nehlásí, poslední zpráva ") and praha[1:6:4] == ["-", "-"]
+
+
+@pytest.mark.parametrize("maximum", [b"1e5000", b"1e1000000", b"1e7", b"NaN"])
+def test_a_forecast_no_weather_has_costs_only_its_own_station_the_forecast(site, upstream,
+                                                                          maximum, caplog):
+    upstream.garbled.add(FORECAST)
+    upstream.garbage = with_praha_tomorrow("temperature_2m_max", maximum)
+    with caplog.at_level(logging.ERROR, logger="publisher"):
+        site.run()
+    praha, brno = site.record("praha.php"), site.record("brno.php")
+    assert praha[8] == readings.NO_FORECAST and brno[8] == "Zítra polojasno, teploty 2 až 8 °C."
+    assert praha[1:6:4] == ["240", "5"] and brno[1:6:4] == ["-", "-2"]
+    assert any("50.1008,14.2600" in message for message in caplog.messages), caplog.messages
 
 
 def test_a_station_missing_from_the_answer_comes_from_the_station_files(site, upstream):
