@@ -10,7 +10,7 @@ from publisher import forecast as forecasts
 from publisher import observations, readings, synthetic
 from publisher.config import Config
 from publisher.http_fetch import UpstreamError
-from publisher.metar import MetarError, decode
+from publisher.metar import decode
 from publisher.model import Station
 from publisher.state import State, forget_old, remember
 
@@ -34,7 +34,7 @@ def _metar_reports(config: Config, state: State, now: int) -> None:
         try:
             metar = decode(report)
             seen = readings.observation(metar, now)
-        except (MetarError, ValueError) as error:
+        except Exception as error:  # one station's report, however it fails, never stops the rest
             log.error("%s: zprávu METAR „%s“ nelze přečíst: %s", station.name, report, error)
             continue
         if metar.nil:

@@ -162,6 +162,24 @@ def test_a_nil_report_keeps_the_last_reading_until_it_turns_stale(site, upstream
     assert praha[7].startswith("Stanice nehlásí, poslední zpráva ") and praha[1:6:4] == ["-", "-"]
 
 
+def test_a_report_failing_in_a_way_nobody_foresaw_costs_only_its_own_station(site, monkeypatch,
+                                                                            caplog):
+    observation = readings.observation
+
+    def failing_for_praha(metar, now):
+        if metar.station == "LKPR":
+            raise ArithmeticError("nepředvídaná chyba")
+        return observation(metar, now)
+
+    monkeypatch.setattr(readings, "observation", failing_for_praha)
+    with caplog.at_level(logging.ERROR, logger="publisher"):
+        site.run()
+    assert site.record("praha.php")[7] == readings.NO_REPORT
+    assert site.record("brno.php")[5] == "-2"
+    assert any("Praha-Ruzyně" in message and "nepředvídaná chyba" in message
+               for message in caplog.messages), caplog.messages
+
+
 @pytest.mark.parametrize("maximum", [b"1e5000", b"1e1000000", b"1e7", b"NaN"])
 def test_a_forecast_no_weather_has_costs_only_its_own_station_the_forecast(site, upstream,
                                                                           maximum, caplog):
