@@ -111,8 +111,8 @@ def fetch_forecasts(forecast_url: str, places: list[tuple[float, float]],
                     timeout: float) -> list[Forecast | None]:
     """Tomorrow at each (latitude, longitude), in the order given; None for a place the model
     has no values for, or one with a value no weather has (logged). An answer that is not the
-    documented JSON raises UpstreamError as a whole, since the place each part belongs to is
-    then unsure as well."""
+    documented JSON raises UpstreamError as a whole, since which place each object belongs to
+    is then unsure as well."""
     if not places:
         return []
     url = with_query(forecast_url, {

@@ -59,7 +59,7 @@ REPORTS: list[tuple[str, Metar | type[MetarError]]] = [
              clouds=(CloudLayer("FEW", 3000, None),), pressure_hpa=1020))
       for trend in ("FM0030 07010KT 9999 SCT030", "INTER 2100/2400 4000 SHRA BKN018",
                     "TL1200 18005KT OVC005", "AT1830 18005KT OVC005", "PROB40 18030KT BKN005")],
-    # Observed groups that start with a trend's letters: AUTO, PRFG (fog on part of the airport).
+    # Observed groups that start with a trend's letters: AUTO, PRFG (fog over some of the airport).
     ("LKPR 231030Z AUTO 24004KT 0800 PRFG FEW002 M01/M02 A2992 PROB30 0300 FG BKN001",
      Metar("LKPR", 23, 10, 30, auto=True, wind_direction=240, wind_speed=4, temperature=-1,
            dewpoint=-2, clouds=(CloudLayer("FEW", 200, None),), pressure_hpa=1013)),
