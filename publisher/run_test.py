@@ -6,6 +6,7 @@ from __future__ import annotations
 import fcntl
 import logging
 import time
+from datetime import datetime, timezone
 from html.parser import HTMLParser
 
 import pytest
@@ -15,9 +16,18 @@ from publisher.config_test import TABLES as STATIONS
 from publisher.fake_upstream import FORECAST, METAR, FakeUpstream
 from publisher.forecast_test import with_praha_tomorrow
 
-# A minute past the current hour: the fake's forecast days are the real ones, and the graphs'
-# right edge, the next full hour, stays put for the runs of the next hour.
-NOW = int(time.time()) // 3600 * 3600 + 60
+
+def _test_clock() -> int:
+    """A minute past the current hour: the fake's forecast days are the real ones, and the
+    graphs' right edge, the next full hour, stays put for the runs of the next hour. Late in the
+    evening three hours earlier, so that the runs of the next two and a half hours stay in the
+    same day in Prague, where a forecast fetched yesterday no longer speaks of tomorrow."""
+    hour = int(time.time()) // 3600 * 3600 + 60
+    late = datetime.fromtimestamp(hour, timezone.utc).astimezone(readings.PRAGUE).hour >= 21
+    return hour - 3 * 3600 if late else hour
+
+
+NOW = _test_clock()
 
 
 def report(icao: str, minutes_ago: int, rest: str) -> str:
