@@ -4,6 +4,7 @@ file is written."""
 
 from __future__ import annotations
 
+import ipaddress
 import re
 import tomllib
 from dataclasses import dataclass
@@ -18,6 +19,10 @@ SOURCES = ("metar", "synthetic")
 # A station's path becomes a file of the site, so it may name nothing outside it.
 SAFE_PATH = re.compile(r"/(?:[A-Za-z0-9_-][A-Za-z0-9._-]*/)*[A-Za-z0-9_-][A-Za-z0-9._-]*")
 ICAO = re.compile(r"[A-Z][A-Z0-9]{3}")
+PORT = re.compile(r"[0-9]{1,5}")
+# A name nginx's server_name takes as a plain host name: a wildcard "*.example.cz", or "_",
+# which names no host. Anything else it would read as a pattern, or refuse.
+SERVER_NAME = re.compile(r"(?:\*\.|_)?[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)*|_")
 # Texts that end up in a readings record or a definition file, where a "|" would split a field
 # and a line break a line.
 FORBIDDEN_IN_TEXT = re.compile(r"[|\x00-\x1f\x7f]")
@@ -131,6 +136,41 @@ def _station(table: _Table) -> Station:
                    longitude=table.number("longitude", -180, 180))
 
 
+def _listenable(host: str) -> bool:
+    """Whether nginx takes `host` as an address to listen at: IPv4, or IPv6 in brackets, where it
+    refuses a zone and an IPv4 address written as IPv6, and cannot bind a multicast group."""
+    try:
+        if host.startswith("[") and host.endswith("]"):
+            address = ipaddress.IPv6Address(host[1:-1])
+            if address.scope_id is not None or address.ipv4_mapped is not None:
+                return False
+        else:
+            address = ipaddress.IPv4Address(host)
+    except ValueError:
+        return False
+    return not address.is_multicast
+
+
+def _listen(table: _Table) -> str:
+    """Where nginx listens: a port, "IPv4:port" or "[IPv6]:port". nginx checks the value only
+    when it starts, and then refuses to start at all, for every site of the host."""
+    listen = table.text("listen", "80")
+    host, colon, port = listen.rpartition(":")
+    if not (PORT.fullmatch(port) and 1 <= int(port) <= 65535) or colon and not _listenable(host):
+        raise ConfigError(table.name("listen"), f"„{listen}“ není port ani adresa s portem jako "
+                                                "80, 127.0.0.1:8080 nebo [::]:80")
+    return listen
+
+
+def _server_name(table: _Table) -> str:
+    """The host names the site answers for, separated by blanks."""
+    names = table.text("server_name", "_")
+    if not all(SERVER_NAME.fullmatch(name) for name in names.split(" ")):
+        raise ConfigError(table.name("server_name"), f"„{names}“ nejsou jména serveru oddělená "
+                                                     "mezerou jako zorbit.example.cz *.example.cz")
+    return names
+
+
 def _page(table: _Table) -> Page:
     table.only("name", "address", "format", "webcam")
     return Page(name=table.text("name"), address=table.text("address"),
@@ -170,9 +210,8 @@ def parse(text: str) -> Config:
         forecast_url=top.address("forecast_url", FORECAST_URL),
         timeout=top.number("timeout", 1, 300, 20),
         state_dir=top.path("state_dir"), release=top.path("release"),
-        serving=Serving(nginx_config=serving.path("nginx_config"),
-                        listen=serving.text("listen", "80"),
-                        server_name=serving.text("server_name", "_")),
+        serving=Serving(nginx_config=serving.path("nginx_config"), listen=_listen(serving),
+                        server_name=_server_name(serving)),
         stations=tuple(stations), pages=tuple(_page(table) for table in top.tables("page")))
 
 
