@@ -171,6 +171,46 @@ def _server_name(table: _Table) -> str:
     return names
 
 
+def _path_and_folders(path: str) -> list[str]:
+    """The folders a path of the site lies in, outermost first, then the path itself, without
+    slashes at the ends: "/online/praha.php" gives "online", "online/praha.php"."""
+    parts = path.strip("/").split("/")
+    return ["/".join(parts[:end]) for end in range(1, len(parts) + 1)]
+
+
+def _check_station_paths(tables: list[_Table], stations: list[Station]) -> None:
+    """Refuses a readings file that would take the place of another file of the site, lie below
+    one, or hold one below it, and a station whose own page and graph would be another's: a
+    path owns everything below it."""
+    # render makes the site from a Config, so it can be imported only once this module stands.
+    from publisher.render import fixed_paths
+
+    owners: dict[str, str] = {}  # a path → who writes there
+    folders: dict[str, str] = {}  # a folder → who writes the first file below it
+
+    def claim(path: str, owner: str) -> None:
+        *above, whole = _path_and_folders(path)
+        owners[whole] = owner
+        for folder in above:
+            folders.setdefault(folder, owner)
+
+    for path in fixed_paths():
+        claim(path, f"vlastní cestou webu /{path}")
+    slugs: dict[str, str] = {}
+    for table, station in zip(tables, stations):
+        key = table.name("path")
+        path_and_folders = _path_and_folders(station.path)
+        taken = folders.get(path_and_folders[-1]) or \
+            next((owners[path] for path in path_and_folders if path in owners), None)
+        if taken:
+            raise ConfigError(key, f"„{station.path}“ koliduje s {taken}")
+        if station.slug in slugs:
+            raise ConfigError(key, f"„{station.path}“ dává stránce a grafu stanice jméno "
+                                   f"„{station.slug}“ jako {slugs[station.slug]}")
+        claim(station.path, f"cestou {station.path} z {key}")
+        slugs[station.slug] = f"{station.path} z {key}"
+
+
 def _page(table: _Table) -> Page:
     table.only("name", "address", "format", "webcam")
     return Page(name=table.text("name"), address=table.text("address"),
@@ -198,11 +238,13 @@ def parse(text: str) -> Config:
         raise ConfigError("source", f"„{source}“ není jeden z {', '.join(SOURCES)}")
     serving = _Table(top.get("serving", dict, {}), "serving.").only(
         "nginx_config", "listen", "server_name")
-    stations = [_station(table) for table in top.tables("station")]
+    station_tables = top.tables("station")
+    stations = [_station(table) for table in station_tables]
     if not stations:
         raise ConfigError("station", "konfigurace musí uvést aspoň jednu stanici [[station]]")
     _unique(stations, lambda s: s.path, "station")
     _unique(stations, lambda s: s.name, "station")
+    _check_station_paths(station_tables, stations)
     return Config(
         servers=top.addresses("servers"), source=source,
         metar_url=top.address("metar_url", METAR_URL),

@@ -61,6 +61,10 @@ def serving(key: str, value: str):
                             flags=re.MULTILINE)
 
 
+def second_station_path(path: str):
+    return lambda t: t.replace('"/online/brno.php"', f'"{path}"')
+
+
 @pytest.mark.parametrize("change, key", [
     (lambda t: t.replace('"https://zorbit.example.cz/", ', ""), None),  # one mirror is enough
     (lambda t: t.replace('servers = [', 'servers = [1, '), "servers[1]"),
@@ -75,7 +79,18 @@ def serving(key: str, value: str):
     (lambda t: t.replace('"/online/brno.php"', '"/online/../../etc/passwd"'), "station[2].path"),
     (lambda t: t.replace('"/online/brno.php"', '"online/brno.php"'), "station[2].path"),
     (lambda t: t.replace('"/online/brno.php"', '"/online/praha.php"'), "station[2]"),
-    (lambda t: t.replace('"Brno-Tuřany"', '"Brno|Tuřany"'), "station[2].name"),
+    # A readings file may take no place of another file of the site, nor of a folder holding
+    # one, nor give its station's page and graph the name of another's.
+    *((second_station_path(path), None) for path in (
+        "/soft/brno.php", "/online/brno", "/brno", "/zorbit2.exe.txt")),
+    *((second_station_path(path), "station[2].path") for path in (
+        "/soft/newver.php", "/index.html", "/index.php", "/tpl.ini", "/pwc.ini", "/mapa.php",
+        "/zorbit2.exe", "/zorbit2.exe.sig", "/gorlan.exe", "/gorlan.exe.sig", "/autor.html",
+        "/soft/zorbit/licence.html", "/soft/zorbit/t_rekordy.php", "/soft/zorbit/grafy/brno.png",
+        "/soft/zorbit/brno.php", "/soft/zorbit", "/soft", "/index.html/brno.php",
+        "/online/praha.php/brno.php", "/online", "/stanice/praha.html", "/online/praha",
+        "/online/praha.php.old",
+        "/online/.brno.php", "/.online/brno.php")),
     (lambda t: t.replace("latitude = 49.151", 'latitude = "49"'), "station[2].latitude"),
     (lambda t: t.replace("latitude = 49.151", "latitude = 91"), "station[2].latitude"),
     (lambda t: t.replace("longitude = 16.694\n", ""), "station[2].longitude"),

@@ -21,6 +21,7 @@ from publisher.readings import CODE_PAGE
 VERSION_PARTS = 4
 _VERSION = re.compile(r"[0-9]+(?:\.[0-9]+){0,%d}" % (VERSION_PARTS - 1))
 TEXT_TYPE = "text/plain; charset=windows-1250"
+ANSWER_PATH = "/soft/newver.php"  # where the monitor asks
 _RECORD_END = "NewVer"
 # nginx sees the query as it arrived: the monitor sends "|" raw, other clients "%7C" or "%7c".
 _SEPARATOR = r"(?:\||%7[cC])"
@@ -211,7 +212,7 @@ def version_location(announcement: Announcement) -> str:
     _offered_parts(release.downloader_version)
     record = _record(release, "${zorbit_monitor_flag}", "${zorbit_tpl_date}",
                      "${zorbit_pwc_date}", "${zorbit_downloader_flag}")
-    return nginx_block("location = /soft/newver.php", served_as(TEXT_TYPE, "no-cache") +
+    return nginx_block(f"location = {ANSWER_PATH}", served_as(TEXT_TYPE, "no-cache") +
                        f"return 200 {nginx_text(record)};\n")
 
 

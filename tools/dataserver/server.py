@@ -191,7 +191,7 @@ class Handler(BaseHTTPRequestHandler):
         routes = {
             "/": self.portal,
             "/index.php": self.portal,
-            "/soft/newver.php": self.version,
+            versions.ANSWER_PATH: self.version,
             "/silent": self.silent,
             "/close": self.hang_up,
             "/slow": self.slow,
