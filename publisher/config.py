@@ -4,6 +4,7 @@ file is written."""
 
 from __future__ import annotations
 
+import ipaddress
 import re
 import tomllib
 from dataclasses import dataclass
@@ -18,6 +19,10 @@ SOURCES = ("metar", "synthetic")
 # A station's path becomes a file of the site, so it may name nothing outside it.
 SAFE_PATH = re.compile(r"/(?:[A-Za-z0-9_-][A-Za-z0-9._-]*/)*[A-Za-z0-9_-][A-Za-z0-9._-]*")
 ICAO = re.compile(r"[A-Z][A-Z0-9]{3}")
+PORT = re.compile(r"[0-9]{1,5}")
+# A name nginx's server_name takes as a plain host name: a wildcard "*.example.cz", or "_",
+# which names no host. Anything else it would read as a pattern, or refuse.
+SERVER_NAME = re.compile(r"(?:\*\.|_)?[A-Za-z0-9-]+(?:\.[A-Za-z0-9-]+)*|_")
 # Texts that end up in a readings record or a definition file, where a "|" would split a field
 # and a line break a line.
 FORBIDDEN_IN_TEXT = re.compile(r"[|\x00-\x1f\x7f]")
@@ -131,6 +136,81 @@ def _station(table: _Table) -> Station:
                    longitude=table.number("longitude", -180, 180))
 
 
+def _listenable(host: str) -> bool:
+    """Whether nginx takes `host` as an address to listen at: IPv4, or IPv6 in brackets, where it
+    refuses a zone and an IPv4 address written as IPv6, and cannot bind a multicast group."""
+    try:
+        if host.startswith("[") and host.endswith("]"):
+            address = ipaddress.IPv6Address(host[1:-1])
+            if address.scope_id is not None or address.ipv4_mapped is not None:
+                return False
+        else:
+            address = ipaddress.IPv4Address(host)
+    except ValueError:
+        return False
+    return not address.is_multicast
+
+
+def _listen(table: _Table) -> str:
+    """Where nginx listens: a port, "IPv4:port" or "[IPv6]:port". nginx checks the value only
+    when it starts, and then refuses to start at all, for every site of the host."""
+    listen = table.text("listen", "80")
+    host, colon, port = listen.rpartition(":")
+    if not (PORT.fullmatch(port) and 1 <= int(port) <= 65535) or colon and not _listenable(host):
+        raise ConfigError(table.name("listen"), f"„{listen}“ není port ani adresa s portem jako "
+                                                "80, 127.0.0.1:8080 nebo [::]:80")
+    return listen
+
+
+def _server_name(table: _Table) -> str:
+    """The host names the site answers for, separated by blanks."""
+    names = table.text("server_name", "_")
+    if not all(SERVER_NAME.fullmatch(name) for name in names.split(" ")):
+        raise ConfigError(table.name("server_name"), f"„{names}“ nejsou jména serveru oddělená "
+                                                     "mezerou jako zorbit.example.cz *.example.cz")
+    return names
+
+
+def _path_and_folders(path: str) -> list[str]:
+    """The folders a path of the site lies in, outermost first, then the path itself, without
+    slashes at the ends: "/online/praha.php" gives "online", "online/praha.php"."""
+    parts = path.strip("/").split("/")
+    return ["/".join(parts[:end]) for end in range(1, len(parts) + 1)]
+
+
+def _check_station_paths(tables: list[_Table], stations: list[Station]) -> None:
+    """Refuses a readings file that would take the place of another file of the site, lie below
+    one, or hold one below it, and a station whose own page and graph would be another's: a
+    path owns everything below it."""
+    # render makes the site from a Config, so it can be imported only once this module stands.
+    from publisher.render import fixed_paths
+
+    owners: dict[str, str] = {}  # a path → who writes there
+    folders: dict[str, str] = {}  # a folder → who writes the first file below it
+
+    def claim(path: str, owner: str) -> None:
+        *above, whole = _path_and_folders(path)
+        owners[whole] = owner
+        for folder in above:
+            folders.setdefault(folder, owner)
+
+    for path in fixed_paths():
+        claim(path, f"vlastní cestou webu /{path}")
+    slugs: dict[str, str] = {}
+    for table, station in zip(tables, stations):
+        key = table.name("path")
+        path_and_folders = _path_and_folders(station.path)
+        taken = folders.get(path_and_folders[-1]) or \
+            next((owners[path] for path in path_and_folders if path in owners), None)
+        if taken:
+            raise ConfigError(key, f"„{station.path}“ koliduje s {taken}")
+        if station.slug in slugs:
+            raise ConfigError(key, f"„{station.path}“ dává stránce a grafu stanice jméno "
+                                   f"„{station.slug}“ jako {slugs[station.slug]}")
+        claim(station.path, f"cestou {station.path} z {key}")
+        slugs[station.slug] = f"{station.path} z {key}"
+
+
 def _page(table: _Table) -> Page:
     table.only("name", "address", "format", "webcam")
     return Page(name=table.text("name"), address=table.text("address"),
@@ -158,11 +238,13 @@ def parse(text: str) -> Config:
         raise ConfigError("source", f"„{source}“ není jeden z {', '.join(SOURCES)}")
     serving = _Table(top.get("serving", dict, {}), "serving.").only(
         "nginx_config", "listen", "server_name")
-    stations = [_station(table) for table in top.tables("station")]
+    station_tables = top.tables("station")
+    stations = [_station(table) for table in station_tables]
     if not stations:
         raise ConfigError("station", "konfigurace musí uvést aspoň jednu stanici [[station]]")
     _unique(stations, lambda s: s.path, "station")
     _unique(stations, lambda s: s.name, "station")
+    _check_station_paths(station_tables, stations)
     return Config(
         servers=top.addresses("servers"), source=source,
         metar_url=top.address("metar_url", METAR_URL),
@@ -170,9 +252,8 @@ def parse(text: str) -> Config:
         forecast_url=top.address("forecast_url", FORECAST_URL),
         timeout=top.number("timeout", 1, 300, 20),
         state_dir=top.path("state_dir"), release=top.path("release"),
-        serving=Serving(nginx_config=serving.path("nginx_config"),
-                        listen=serving.text("listen", "80"),
-                        server_name=serving.text("server_name", "_")),
+        serving=Serving(nginx_config=serving.path("nginx_config"), listen=_listen(serving),
+                        server_name=_server_name(serving)),
         stations=tuple(stations), pages=tuple(_page(table) for table in top.tables("page")))
 
 

@@ -2,6 +2,8 @@
 
 from __future__ import annotations
 
+import re
+
 import pytest
 
 from publisher import config
@@ -14,6 +16,7 @@ timeout = 5
 [serving]
 nginx_config = "/etc/nginx/zorbit/site.conf"
 listen = "127.0.0.1:8080"
+server_name = "zorbit.example.cz"
 """
 # The stations and pages of every configuration the tests write.
 TABLES = """
@@ -52,6 +55,16 @@ def test_a_good_configuration_is_read_with_its_defaults():
     assert read.timeout == 5
 
 
+def serving(key: str, value: str):
+    """A change giving the [serving] table's `key` the value `value`."""
+    return lambda t: re.sub(f"^{key} = .*$", lambda _: f'{key} = "{value}"', t, count=1,
+                            flags=re.MULTILINE)
+
+
+def second_station_path(path: str):
+    return lambda t: t.replace('"/online/brno.php"', f'"{path}"')
+
+
 @pytest.mark.parametrize("change, key", [
     (lambda t: t.replace('"https://zorbit.example.cz/", ', ""), None),  # one mirror is enough
     (lambda t: t.replace('servers = [', 'servers = [1, '), "servers[1]"),
@@ -66,12 +79,38 @@ def test_a_good_configuration_is_read_with_its_defaults():
     (lambda t: t.replace('"/online/brno.php"', '"/online/../../etc/passwd"'), "station[2].path"),
     (lambda t: t.replace('"/online/brno.php"', '"online/brno.php"'), "station[2].path"),
     (lambda t: t.replace('"/online/brno.php"', '"/online/praha.php"'), "station[2]"),
-    (lambda t: t.replace('"Brno-Tuřany"', '"Brno|Tuřany"'), "station[2].name"),
+    # A readings file may take no place of another file of the site, nor of a folder holding
+    # one, nor give its station's page and graph the name of another's.
+    *((second_station_path(path), None) for path in (
+        "/soft/brno.php", "/online/brno", "/brno", "/zorbit2.exe.txt")),
+    *((second_station_path(path), "station[2].path") for path in (
+        "/soft/newver.php", "/index.html", "/index.php", "/tpl.ini", "/pwc.ini", "/mapa.php",
+        "/zorbit2.exe", "/zorbit2.exe.sig", "/gorlan.exe", "/gorlan.exe.sig", "/autor.html",
+        "/soft/zorbit/licence.html", "/soft/zorbit/t_rekordy.php", "/soft/zorbit/grafy/brno.png",
+        "/soft/zorbit/brno.php", "/soft/zorbit", "/soft", "/index.html/brno.php",
+        "/online/praha.php/brno.php", "/online", "/stanice/praha.html", "/online/praha",
+        "/online/praha.php.old",
+        "/online/.brno.php", "/.online/brno.php")),
     (lambda t: t.replace("latitude = 49.151", 'latitude = "49"'), "station[2].latitude"),
     (lambda t: t.replace("latitude = 49.151", "latitude = 91"), "station[2].latitude"),
     (lambda t: t.replace("longitude = 16.694\n", ""), "station[2].longitude"),
     (lambda t: t.replace("webcam = true", 'webcam = "yes"'), "page[1].webcam"),
     (lambda t: t.replace('listen = "127.0.0.1:8080"', "port = 80"), "serving.port"),
+    # What nginx is given to listen on and to answer for: a value it refuses would stop it, with
+    # every site of the host.
+    *((serving("listen", value), None) for value in (
+        "80", "8080", "0.0.0.0:80", "[::]:80", "[2001:db8::1]:65535")),
+    *((serving("listen", value), "serving.listen") for value in (
+        "80 default_server", "abc", "", "0", "65536", "127.0.0.1", ":80", "127.0.0.1:",
+        "::1:80", "[::1]", "256.0.0.1:80", "localhost:80", "127.0.0.1:80 ssl", "[fe80::1%eth0]:80",
+        "[::ffff:127.0.0.1]:80", "[ff02::1]:80", "224.0.0.1:80", "127.0.0.1:８０")),
+    *((serving("server_name", value), None) for value in (
+        "zorbit.example.cz", "_", "*.example.cz", "zorbit.example.cz www.zorbit-2.example.cz",
+        "_zorbit.example.cz", "localhost")),
+    *((serving("server_name", value), "serving.server_name") for value in (
+        "", " ", "zorbit.example.cz ", "a  b", "~^zorbit", "$hostname", "a;b", "example.*",
+        ".example.cz", "*.example.*", "a..b", "*", "zorbit.example.cz; include /etc/passwd",
+        "zorbit.example.cz/", "žluťoučký.cz")),
     (lambda t: t.replace("[[station]]", "[[stations]]"), "stations"),
     (lambda t: "timeout = 3\n" + t, "(soubor)"),  # not TOML: a key given twice
 ])

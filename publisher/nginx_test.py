@@ -3,14 +3,13 @@
 from __future__ import annotations
 
 from pathlib import Path
-from urllib.parse import quote
 
 import pytest
 
 from harness.nginx import Nginx, requires_nginx
 from publisher.nginx import site_config
 from publisher.versions import Announcement, Release, answer
-from publisher.versions_test import ANNOUNCEMENT, ANSWERS, CURRENT
+from publisher.versions_test import ANNOUNCEMENT, ANSWERS, CURRENT, sent_forms
 
 pytestmark = requires_nginx
 
@@ -102,39 +101,25 @@ def test_what_is_not_published_is_not_found(nginx, target):
     assert nginx.get(target).status == 404
 
 
-def version_target(request: str, separator: str, blank: str) -> str:
-    """The request as the monitor sends it (code page 1250, blanks escaped), with `separator`
-    for "|" and `blank` for an escaped blank."""
-    encoded = quote(request, safe="|", encoding="cp1250")
-    return "/soft/newver.php?" + encoded.replace("|", separator).replace("%20", blank)
-
-
 @pytest.mark.parametrize("request_text, expected", ANSWERS)
 def test_nginx_gives_the_version_answer_of_python(nginx, request_text, expected):
-    for separator in ("|", "%7C", "%7c"):
-        for blank in ("%20", "+"):
-            got = nginx.get(version_target(request_text, separator, blank))
-            assert (got.status, got.body.decode("cp1250")) == (200, expected), (separator, blank)
-            assert got.headers["content-type"] == TEXT
-            assert got.headers["cache-control"] == "no-cache"
-
-
-def test_escaped_characters_of_a_date_count_as_the_characters(nginx):
-    got = nginx.get("/soft/newver.php?Zorbit2|1.0.1.0|%31%36.12%2e2026|14.%2012%2E%202026|1.1.1.0")
-    assert got.body.decode("cp1250") == answer(CURRENT, ANNOUNCEMENT)
+    for query in sent_forms(request_text):
+        got = nginx.get("/soft/newver.php?" + query)
+        assert (got.status, got.body.decode("cp1250")) == (200, expected), query[:80]
+        assert got.headers["content-type"] == TEXT
+        assert got.headers["cache-control"] == "no-cache"
 
 
 def test_a_reload_brings_the_new_announcement(folder, tmp_path):
+    target = "/soft/newver.php?" + sent_forms(CURRENT)[0]
     port = Nginx.free_port()
     with Nginx(tmp_path, port, site(folder, port, ANNOUNCEMENT)) as nginx:
-        assert nginx.get(version_target(CURRENT, "|", "%20")).body.decode() == \
-            answer(CURRENT, ANNOUNCEMENT)
+        assert nginx.get(target).body.decode() == answer(CURRENT, ANNOUNCEMENT)
         renewed = Announcement(Release("1.0.2.0", None, "1.1.1.0", 312321),
                                tpl_date="", pwc_date="15.12.2026")
         nginx.reload(site(folder, port, renewed))
         for _ in range(5):
-            assert nginx.get(version_target(CURRENT, "|", "%20")).body.decode() == \
-                answer(CURRENT, renewed)
+            assert nginx.get(target).body.decode() == answer(CURRENT, renewed)
 
 
 def test_a_thousand_stations_with_long_paths_are_served(tmp_path):

@@ -10,6 +10,8 @@ from publisher.versions import Release, program_version
 
 MONITOR, DOWNLOADER = "zorbit2.exe", "gorlan.exe"
 MANIFEST_SUFFIX = ".sig"
+# The programs and their signed manifests, as the site names them.
+FILES = tuple(name + suffix for name in (MONITOR, DOWNLOADER) for suffix in ("", MANIFEST_SUFFIX))
 
 
 class ReleaseError(RuntimeError):
@@ -19,8 +21,7 @@ class ReleaseError(RuntimeError):
 def publish_release(folder: Path, out: Path) -> tuple[Release, dict[str, int]]:
     """Copies the release's files into the site and says what they are; a release missing a
     file publishes nothing, since a program without its manifest is refused by every monitor."""
-    names = [name + suffix for name in (MONITOR, DOWNLOADER) for suffix in ("", MANIFEST_SUFFIX)]
-    missing = [name for name in names if not (folder / name).is_file()]
+    missing = [name for name in FILES if not (folder / name).is_file()]
     if missing:
         raise ReleaseError(f"Ve vydání {folder} chybí {', '.join(missing)}")
     try:
@@ -28,7 +29,7 @@ def publish_release(folder: Path, out: Path) -> tuple[Release, dict[str, int]]:
     except ValueError as error:
         raise ReleaseError(f"Ve vydání {folder}: {error}") from None
     sizes = {}
-    for name in names:
+    for name in FILES:
         data = (folder / name).read_bytes()
         site_files.publish(out, name, data)
         sizes[name] = len(data)

@@ -5,13 +5,16 @@ from __future__ import annotations
 from dataclasses import dataclass
 from pathlib import Path
 
-from publisher import definitions, graph, pages, readings
+from publisher import definitions, graph, pages, readings, release_files
 from publisher.config import Config
 from publisher.gather import forecast_sentence
 from publisher.state import State
-from publisher.versions import Release
+from publisher.versions import ANSWER_PATH, Release
 
 STATIC = Path(__file__).resolve().parent / "static"  # pages written by hand: manual, licence
+THERMOMETERS_FILE, PAGES_FILE = "tpl.ini", "pwc.ini"
+HOME_PAGES = ("index.html", "index.php")  # the program's page, under both names links use
+MAP_CHOICE = "mapa.php"
 
 
 @dataclass(frozen=True)
@@ -21,9 +24,18 @@ class Site:
     pwc_date: str
 
 
-def _static_files() -> dict[str, bytes]:
-    return {path.relative_to(STATIC).as_posix(): path.read_bytes()
-            for path in sorted(STATIC.rglob("*")) if path.is_file()}
+def _static_paths() -> list[str]:
+    return [path.relative_to(STATIC).as_posix() for path in sorted(STATIC.rglob("*"))
+            if path.is_file()]
+
+
+def fixed_paths() -> list[str]:
+    """The paths of the site that are the publisher's whatever the stations are, none of which a
+    station's readings file may take: the files every run makes, the pages written by hand, the
+    release's files, the version answer's address, and the menu pages' folder, where the
+    stations' own pages and graphs go."""
+    return [THERMOMETERS_FILE, PAGES_FILE, *HOME_PAGES, MAP_CHOICE, *_static_paths(),
+            *release_files.FILES, ANSWER_PATH.lstrip("/"), pages.MENU_FOLDER]
 
 
 def render(config: Config, state: State, now: int, release: Release | None,
@@ -39,10 +51,10 @@ def render(config: Config, state: State, now: int, release: Release | None,
     files = {view.station.path.lstrip("/"): readings.record(view.record_fields)
              for view in views}
     dates = state.definition_dates
-    files["tpl.ini"] = definitions.thermometers(list(config.stations), list(config.servers),
-                                                dates, now)
-    files["pwc.ini"] = definitions.pages(list(config.pages), dates, now)
-    files.update(_static_files())
+    files[THERMOMETERS_FILE] = definitions.thermometers(list(config.stations),
+                                                        list(config.servers), dates, now)
+    files[PAGES_FILE] = definitions.pages(list(config.pages), dates, now)
+    files.update({path: (STATIC / path).read_bytes() for path in _static_paths()})
     files.update(_pages(views, now, release, downloads))
     return Site(files, definitions.date_of(dates, definitions.THERMOMETERS),
                 definitions.date_of(dates, definitions.PAGES))
@@ -54,8 +66,8 @@ def _pages(views: list[pages.StationView], now: int, release: Release | None,
         else ("–", "–")
     home = pages.program(monitor, downloader, downloads)
     files = {
-        "index.html": home, "index.php": home,
-        "mapa.php": pages.map_choice(),
+        **dict.fromkeys(HOME_PAGES, home),
+        MAP_CHOICE: pages.map_choice(),
         f"{pages.MENU_FOLDER}mapazorbitu.html": pages.map_page(views),
         f"{pages.MENU_FOLDER}onlinetep.html": pages.online_list(views),
         f"{pages.MENU_FOLDER}grafteplot.html": pages.graph_page(views, graph.right_edge(now)),

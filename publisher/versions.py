@@ -1,7 +1,9 @@
 """The version answer: what the monitor asking "soft/newver.php?Zorbit2|..." lacks of the published
 programs and definition files. Given in Python, and as nginx configuration that answers from the
-request's raw query with regular expressions alone, so that no script runs on the server. Also
-the version a published program carries."""
+request's raw query with regular expressions alone, so that no script runs on the server. Both
+read a query by one rule: an escaped character is the character (as RFC 3986 section 6.2.2.2
+has it for digits and dots), a "+" a blank, and a version part a number of any length. Also the
+version a published program carries."""
 
 from __future__ import annotations
 
@@ -9,14 +11,17 @@ import re
 import struct
 from dataclasses import dataclass
 from pathlib import Path
+from urllib.parse import unquote_to_bytes
 
 from publisher.nginx_syntax import nginx_block, nginx_text, served_as
+from publisher.readings import CODE_PAGE
 
 # A Windows file version has four parts; a shorter one means the missing parts are 0, as the
 # monitor reads versions ("1.1" is "1.1.0.0").
 VERSION_PARTS = 4
 _VERSION = re.compile(r"[0-9]+(?:\.[0-9]+){0,%d}" % (VERSION_PARTS - 1))
 TEXT_TYPE = "text/plain; charset=windows-1250"
+ANSWER_PATH = "/soft/newver.php"  # where the monitor asks
 _RECORD_END = "NewVer"
 # nginx sees the query as it arrived: the monitor sends "|" raw, other clients "%7C" or "%7c".
 _SEPARATOR = r"(?:\||%7[cC])"
@@ -43,27 +48,34 @@ class Announcement:
     pwc_date: str
 
 
-def version_parts(version: str) -> tuple[int, ...] | None:
-    """The four numbers of a dotted version of one to four parts, or None for anything else.
-    A part's leading zeros are read as the number they spell ("01" is 1)."""
+def version_parts(version: str) -> tuple[str, ...] | None:
+    """The four parts of a dotted version of one to four parts, each the digits of its number
+    ("01" is "1", "00" is "0"), or None for anything else. A part may have any number of digits:
+    a request is compared as nginx's maps compare it, digit by digit, never read as an int."""
     if not _VERSION.fullmatch(version):
         return None
-    parts = tuple(int(part) for part in version.split("."))
-    return parts + (0,) * (VERSION_PARTS - len(parts))
+    parts = tuple(part.lstrip("0") or "0" for part in version.split("."))
+    return parts + ("0",) * (VERSION_PARTS - len(parts))
 
 
-def _offered_parts(version: str) -> tuple[int, ...]:
+def _offered_parts(version: str) -> tuple[str, ...]:
     parts = version_parts(version)
     if parts is None:
         raise ValueError(f"a published version must be dotted numbers, not {version!r}")
     return parts
 
 
+def _in_order(parts: tuple[str, ...]) -> tuple[tuple[int, str], ...]:
+    # Without leading zeros, a number with more digits is the larger one.
+    return tuple((len(part), part) for part in parts)
+
+
 def is_newer(offered: str, installed: str) -> bool:
     """Whether the published version `offered` is above `installed`; an installed version that
     is not a dotted version is outdated. ValueError when `offered` is not one."""
     installed_parts = version_parts(installed)
-    return installed_parts is None or _offered_parts(offered) > installed_parts
+    return installed_parts is None or \
+        _in_order(_offered_parts(offered)) > _in_order(installed_parts)
 
 
 def answer(request: str, announcement: Announcement) -> str:
@@ -84,6 +96,13 @@ def answer(request: str, announcement: Announcement) -> str:
                    flag(release.downloader_version, downloader))
 
 
+def answer_to_query(query: str, announcement: Announcement) -> str:
+    """The answer to the query as it arrived, one character to a byte, which is what nginx's maps
+    read: an escape stands for its byte of code page 1250, a "+" for a blank."""
+    request = unquote_to_bytes(query.replace("+", " ").encode("latin-1"))
+    return answer(request.decode(CODE_PAGE, errors="replace"), announcement)
+
+
 def _record(release: Release, monitor_flag: str, tpl_date: str, pwc_date: str,
             downloader_flag: str) -> str:
     def size(value: int | None) -> str:
@@ -94,8 +113,20 @@ def _record(release: Release, monitor_flag: str, tpl_date: str, pwc_date: str,
                      size(release.downloader_size), _RECORD_END))
 
 
-def _number_equal(number: int) -> str:
-    return "0+" if number == 0 else f"0*{number}"
+def _digit(low: str, high: str | None = None) -> str:
+    """A digit from `low` to `high` (or `low` alone) as a query field carries it: as it is or
+    percent-encoded, which decoding the query reads as the same digit."""
+    span = low if high in (None, low) else f"[{low}-{high}]"
+    return f"(?:{span}|%3{span})"
+
+
+_ANY_DIGIT = _digit("0", "9")
+_ZERO = _digit("0")
+_DOT = "(?:\\.|%2[eE])"
+
+
+def _number_equal(digits: str) -> str:
+    return f"{_ZERO}+" if digits == "0" else f"{_ZERO}*" + "".join(map(_digit, digits))
 
 
 def _repeated(pattern: str, low: int, high: int | None = None) -> str:
@@ -105,40 +136,41 @@ def _repeated(pattern: str, low: int, high: int | None = None) -> str:
     return f"{pattern}{{{low},{'' if high is None else high}}}"
 
 
-def _number_above(number: int) -> str:
-    """Digits spelling a number above `number`, leading zeros allowed: more significant digits,
-    or as many and the first differing digit higher."""
-    digits = str(number)
-    longer = "[1-9]" + _repeated("[0-9]", len(digits))
-    same_length = [f"{digits[:i]}[{int(digit) + 1}-9]" + _repeated("[0-9]", len(digits) - i - 1,
-                                                                  len(digits) - i - 1)
+def _number_above(digits: str) -> str:
+    """Digits spelling a number above the one of `digits`, leading zeros allowed: more
+    significant digits, or as many and the first differing digit higher."""
+    longer = _digit("1", "9") + _repeated(_ANY_DIGIT, len(digits))
+    same_length = ["".join(map(_digit, digits[:i])) + _digit(str(int(digit) + 1), "9") +
+                   _repeated(_ANY_DIGIT, len(digits) - i - 1, len(digits) - i - 1)
                    for i, digit in enumerate(digits) if digit != "9"]
-    return "0*(?:" + "|".join([longer, *same_length]) + ")"
+    return f"{_ZERO}*(?:" + "|".join([longer, *same_length]) + ")"
 
 
 def at_least_pattern(version: str) -> str:
     """A regular expression, the same in Python and PCRE and without anchors, that matches
-    exactly the dotted versions not older than `version`: those `v` for which
-    is_newer(version, v) is False. Parts may carry leading zeros; a version is one to four parts,
-    missing ones counting as 0. ValueError when `version` is not a dotted version."""
+    exactly the query fields, as they arrive, spelling a dotted version not older than `version`:
+    those `v` for which is_newer(version, v) is False, each digit and dot of `v` as it is or
+    percent-encoded. Parts may carry leading zeros; a version is one to four parts, missing ones
+    counting as 0. ValueError when `version` is not a dotted version."""
     parts = _offered_parts(version)
     equal = [_number_equal(part) for part in parts]
     # Above: equal up to some part, higher there, anything after it.
-    above = ["\\.".join(equal[:i] + [_number_above(part)]) +
-             _repeated("(?:\\.[0-9]+)", 0, VERSION_PARTS - 1 - i) for i, part in enumerate(parts)]
+    above = [_DOT.join(equal[:i] + [_number_above(part)]) +
+             _repeated(f"(?:{_DOT}{_ANY_DIGIT}+)", 0, VERSION_PARTS - 1 - i)
+             for i, part in enumerate(parts)]
     # The same version: the parts up to the last that is not 0, then zeros up to four parts.
-    written = max((i + 1 for i, part in enumerate(parts) if part), default=1)
-    same = "\\.".join(equal[:written]) + _repeated("(?:\\.0+)", 0, VERSION_PARTS - written)
+    written = max((i + 1 for i, part in enumerate(parts) if part != "0"), default=1)
+    same = _DOT.join(equal[:written]) + _repeated(f"(?:{_DOT}{_ZERO}+)", 0, VERSION_PARTS - written)
     return "(?:" + "|".join([*above, same]) + ")"
 
 
 def _requested_date(date: str) -> str:
     """A pattern of the raw query field that decodes to `date`: each character as it is or
     percent-encoded, a blank also as "+". ValueError for a date the answer cannot carry: nginx
-    answers with the configuration's own bytes (UTF-8), takes "$" for a variable, and "|" would
-    split the record."""
-    if not (date.isascii() and date.isprintable()) or "$" in date or "|" in date:
-        raise ValueError(f"a published date must be printable ASCII without $ or |: {date!r}")
+    answers with the configuration's own bytes (UTF-8), takes "$" for a variable, "|" would
+    split the record, and a "+" in a query is a blank to answer_to_query."""
+    if not (date.isascii() and date.isprintable()) or any(c in date for c in "$|+"):
+        raise ValueError(f"a published date must be printable ASCII without $, | or +: {date!r}")
 
     def hex_digit(digit: str) -> str:
         return digit if digit.isdigit() else f"[{digit}{digit.lower()}]"
@@ -180,7 +212,7 @@ def version_location(announcement: Announcement) -> str:
     _offered_parts(release.downloader_version)
     record = _record(release, "${zorbit_monitor_flag}", "${zorbit_tpl_date}",
                      "${zorbit_pwc_date}", "${zorbit_downloader_flag}")
-    return nginx_block("location = /soft/newver.php", served_as(TEXT_TYPE, "no-cache") +
+    return nginx_block(f"location = {ANSWER_PATH}", served_as(TEXT_TYPE, "no-cache") +
                        f"return 200 {nginx_text(record)};\n")
 
 

@@ -191,7 +191,7 @@ class Handler(BaseHTTPRequestHandler):
         routes = {
             "/": self.portal,
             "/index.php": self.portal,
-            "/soft/newver.php": self.version,
+            versions.ANSWER_PATH: self.version,
             "/silent": self.silent,
             "/close": self.hang_up,
             "/slow": self.slow,
@@ -261,7 +261,7 @@ class Handler(BaseHTTPRequestHandler):
         self.send(200, readings.record(fields), TEXT_TYPE)
 
     def version(self) -> None:
-        record = versions.answer(query_text(self.query), announcement(self.server.options))
+        record = versions.answer_to_query(self.query, announcement(self.server.options))
         self.send(200, record.encode(CODE_PAGE), TEXT_TYPE)
 
     def portal(self) -> None:

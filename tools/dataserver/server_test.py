@@ -22,6 +22,7 @@ import pytest
 
 from release import list_data_servers
 from publisher import pages
+from publisher.versions_test import ANNOUNCEMENT, ANSWERS, sent_forms
 from tools.dataserver import server as dataserver
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -208,6 +209,24 @@ def test_version_record_tells_what_is_newer_on_the_server(args, request_fields, 
         raw = fetch(running.base + "soft/newver.php?" + quote(request, safe="|", encoding="cp1250"))
         encoded = fetch(running.base + "soft/newver.php?" + quote(request, encoding="cp1250"))
         assert raw == encoded == (200, expected.encode("cp1250"))
+
+
+def test_version_answer_is_the_publishers_however_a_request_is_written(tmp_path):
+    root = tmp_path / "site"
+    shutil.copytree(dataserver.DEFAULT_ROOT, root)
+    release = ANNOUNCEMENT.release
+    (root / "zorbit2.exe").write_bytes(bytes(release.monitor_size))
+    (root / "gorlan.exe").write_bytes(bytes(release.downloader_size))
+    for name, date in (("tpl.ini", ANNOUNCEMENT.tpl_date), ("pwc.ini", ANNOUNCEMENT.pwc_date)):
+        template = root / name
+        template.write_text(re.sub(r"^D=.*$", f"D={date}", template.read_text(encoding="utf-8"),
+                                   count=1, flags=re.MULTILINE), encoding="utf-8")
+    with running_server("--root", str(root), "--monitor-version", release.monitor_version,
+                        "--downloader-version", release.downloader_version) as running:
+        for request, expected in ANSWERS:
+            for query in sent_forms(request):
+                assert fetch(running.base + "soft/newver.php?" + query) == \
+                    (200, expected.encode("cp1250")), query[:80]
 
 
 def test_version_request_survives_unencoded_blanks_in_a_date():
