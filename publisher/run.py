@@ -75,7 +75,7 @@ def run(config: Config, out: Path, now: int) -> Outcome:
         known = state.load(folder)
         gather(config, known, now)
         published = _release(config, out)
-        site = render(config, known, now, published and published.release,
+        site = render(config, known, now, published.release if published else None,
                       published.downloads if published else {})
         outcome = Outcome([path for path, data in site.files.items()
                            if site_files.publish(out, path, data)])
