@@ -16,6 +16,7 @@ METAR_URL = "https://aviationweather.gov/api/data/metar"
 METAR_FALLBACK_URL = "https://tgftp.nws.noaa.gov/data/observations/metar/stations"
 FORECAST_URL = "https://api.open-meteo.com/v1/forecast"
 SOURCES = ("metar", "synthetic")
+LIVE_DIR = Path("/var/lib/zorbit-nginx")
 # A station's path becomes a file of the site, so it may name nothing outside it.
 SAFE_PATH = re.compile(r"/(?:[A-Za-z0-9_-][A-Za-z0-9._-]*/)*[A-Za-z0-9_-][A-Za-z0-9._-]*")
 ICAO = re.compile(r"[A-Z][A-Z0-9]{3}")
@@ -36,7 +37,8 @@ class ConfigError(ValueError):
 
 @dataclass(frozen=True)
 class Serving:
-    nginx_config: Path | None  # where the web server's site configuration is written
+    announcement: Path | None  # where the publisher stages what the web server is to announce
+    live_dir: Path  # root's folder of what the web server announces now (publisher/nginx_apply.py)
     listen: str
     server_name: str
 
@@ -237,7 +239,7 @@ def parse(text: str) -> Config:
     if source not in SOURCES:
         raise ConfigError("source", f"„{source}“ není jeden z {', '.join(SOURCES)}")
     serving = _Table(top.get("serving", dict, {}), "serving.").only(
-        "nginx_config", "listen", "server_name")
+        "announcement", "live_dir", "listen", "server_name")
     station_tables = top.tables("station")
     stations = [_station(table) for table in station_tables]
     if not stations:
@@ -252,8 +254,9 @@ def parse(text: str) -> Config:
         forecast_url=top.address("forecast_url", FORECAST_URL),
         timeout=top.number("timeout", 1, 300, 20),
         state_dir=top.path("state_dir"), release=top.path("release"),
-        serving=Serving(nginx_config=serving.path("nginx_config"), listen=_listen(serving),
-                        server_name=_server_name(serving)),
+        serving=Serving(announcement=serving.path("announcement"),
+                        live_dir=serving.path("live_dir") or LIVE_DIR,
+                        listen=_listen(serving), server_name=_server_name(serving)),
         stations=tuple(stations), pages=tuple(_page(table) for table in top.tables("page")))
 
 

@@ -14,7 +14,7 @@ metar_url = "http://127.0.0.1:9000/api/data/metar"
 timeout = 5
 
 [serving]
-nginx_config = "/etc/nginx/zorbit/site.conf"
+announcement = "/srv/zorbit/announcement/announcement.json"
 listen = "127.0.0.1:8080"
 server_name = "zorbit.example.cz"
 """
@@ -51,7 +51,8 @@ def test_a_good_configuration_is_read_with_its_defaults():
     assert [s.icao for s in read.stations] == ["LKPR", "LKTB"]
     assert read.stations[0].name == "Praha-Ruzyně" and read.stations[0].slug == "praha"
     assert read.pages[0].webcam and read.pages[0].time_format == "U"
-    assert str(read.serving.nginx_config) == "/etc/nginx/zorbit/site.conf"
+    assert str(read.serving.announcement) == "/srv/zorbit/announcement/announcement.json"
+    assert read.serving.live_dir == config.LIVE_DIR
     assert read.timeout == 5
 
 

@@ -1,4 +1,5 @@
-"""The generated site configuration, served by a real nginx on a loopback port."""
+"""The site's configuration with the maps of an announcement, served by a real nginx on a
+loopback port."""
 
 from __future__ import annotations
 
@@ -6,10 +7,11 @@ from pathlib import Path
 
 import pytest
 
-from harness.nginx import Nginx, requires_nginx
-from publisher.nginx import site_config
-from publisher.versions import Announcement, Release, answer
-from publisher.versions_test import ANNOUNCEMENT, ANSWERS, CURRENT, sent_forms
+from harness.nginx import Nginx, data_server, requires_nginx
+from publisher import announcement
+from publisher.announcement import SiteAnnouncement
+from publisher.versions import Announcement, Release
+from publisher.versions_test import ANNOUNCEMENT, ANSWERS, sent_forms
 
 pytestmark = requires_nginx
 
@@ -17,6 +19,8 @@ READINGS = ["/online/praha.php", "/online/snezka", "/stanice/brno.html", "/onlin
 TEXT = "text/plain; charset=windows-1250"
 PAGE = "text/html; charset=utf-8"
 PROGRAM = "application/octet-stream"
+RELEASE = "1.0.1.0-1.1.1.0-0123456789abcdef"
+OTHER_RELEASE = "1.0.0.0-1.1.0.0-fedcba9876543210"
 FILES = {
     "index.html": "<p>Portál</p>".encode(),
     "index.php": "<p>Portál autorů</p>".encode(),
@@ -29,10 +33,11 @@ FILES = {
     "stanice/brno.html": b"Brno|90",
     "tpl.ini": b"[Main]\r\nD=16.12.2026\r\n",
     "pwc.ini": b"[Main]\r\nD=14. 12. 2026\r\n",
-    "zorbit2.exe": b"MZ monitor",
-    "zorbit2.exe.sig": b"monitor manifest",
-    "gorlan.exe": b"MZ downloader",
-    "gorlan.exe.sig": b"downloader manifest",
+    f"releases/{RELEASE}/zorbit2.exe": b"MZ monitor",
+    f"releases/{RELEASE}/zorbit2.exe.sig": b"monitor manifest",
+    f"releases/{RELEASE}/gorlan.exe": b"MZ downloader",
+    f"releases/{RELEASE}/gorlan.exe.sig": b"downloader manifest",
+    f"releases/{OTHER_RELEASE}/zorbit2.exe": b"MZ older monitor",
     # Written but never published: the publisher's files on their way, and what it keeps.
     "online/.praha.php.tmp8731": b"Praha|half",
     ".tpl.ini.tmp12": b"[Main]",
@@ -43,8 +48,11 @@ FILES = {
 }
 
 
-def site(folder: Path, port: int, announcement: Announcement) -> str:
-    return site_config(folder, f"127.0.0.1:{port}", "zorbit.test", READINGS, announcement)
+def served(work: Path, site: Path, item: SiteAnnouncement) -> Nginx:
+    """nginx serving `site` with the maps of `item`, once started."""
+    staged = work / "announcement.json"
+    staged.write_bytes(announcement.encode(item))
+    return data_server(work / "nginx", Nginx.free_port(), site, staged, work / "live")
 
 
 @pytest.fixture(scope="module")
@@ -58,8 +66,8 @@ def folder(tmp_path_factory) -> Path:
 
 @pytest.fixture(scope="module")
 def nginx(folder, tmp_path_factory):
-    port = Nginx.free_port()
-    with Nginx(tmp_path_factory.mktemp("nginx"), port, site(folder, port, ANNOUNCEMENT)) as server:
+    item = SiteAnnouncement(ANNOUNCEMENT, RELEASE, tuple(READINGS))
+    with served(tmp_path_factory.mktemp("nginx"), folder, item) as server:
         yield server
 
 
@@ -78,10 +86,10 @@ def nginx(folder, tmp_path_factory):
     ("/tpl.ini", "tpl.ini", TEXT, "max-age=300"),
     ("/pwc.ini", "pwc.ini", TEXT, "max-age=300"),
     ("/soft/zorbit/graf.png", "soft/zorbit/graf.png", "image/png", "max-age=300"),
-    ("/zorbit2.exe", "zorbit2.exe", PROGRAM, "no-cache"),
-    ("/zorbit2.exe.sig", "zorbit2.exe.sig", PROGRAM, "no-cache"),
-    ("/gorlan.exe", "gorlan.exe", PROGRAM, "no-cache"),
-    ("/gorlan.exe.sig", "gorlan.exe.sig", PROGRAM, "no-cache"),
+    ("/zorbit2.exe", f"releases/{RELEASE}/zorbit2.exe", PROGRAM, "no-cache"),
+    ("/zorbit2.exe.sig", f"releases/{RELEASE}/zorbit2.exe.sig", PROGRAM, "no-cache"),
+    ("/gorlan.exe", f"releases/{RELEASE}/gorlan.exe", PROGRAM, "no-cache"),
+    ("/gorlan.exe.sig", f"releases/{RELEASE}/gorlan.exe.sig", PROGRAM, "no-cache"),
 ])
 def test_each_kind_of_file_has_its_type_and_cache_time(nginx, target, file, content_type,
                                                         cache_control):
@@ -96,6 +104,8 @@ def test_each_kind_of_file_has_its_type_and_cache_time(nginx, target, file, cont
     "/soft/zorbit/.t_rekordy.php.tmp3", "/soft/zorbit/.graf.png", "/.stare/index.html",
     "/%2Estare/index.html", "/state.json", "/online/ostrava.php", "/online/",
     "/soft/zorbit/", "/nothing.html", "/soft/zorbit/zorbit2.exe", "/soft/newver.php/x",
+    f"/releases/{RELEASE}/zorbit2.exe", f"/releases/{OTHER_RELEASE}/zorbit2.exe",
+    "/zorbit2.exe.sig.sig",
 ])
 def test_what_is_not_published_is_not_found(nginx, target):
     assert nginx.get(target).status == 404
@@ -110,16 +120,11 @@ def test_nginx_gives_the_version_answer_of_python(nginx, request_text, expected)
         assert got.headers["cache-control"] == "no-cache"
 
 
-def test_a_reload_brings_the_new_announcement(folder, tmp_path):
-    target = "/soft/newver.php?" + sent_forms(CURRENT)[0]
-    port = Nginx.free_port()
-    with Nginx(tmp_path, port, site(folder, port, ANNOUNCEMENT)) as nginx:
-        assert nginx.get(target).body.decode() == answer(CURRENT, ANNOUNCEMENT)
-        renewed = Announcement(Release("1.0.2.0", None, "1.1.1.0", 312321),
-                               tpl_date="", pwc_date="15.12.2026")
-        nginx.reload(site(folder, port, renewed))
-        for _ in range(5):
-            assert nginx.get(target).body.decode() == answer(CURRENT, renewed)
+def test_without_a_release_no_program_is_served(folder, tmp_path):
+    bare = Announcement(Release("1.0.1.0", None, "1.1.1.0", None), tpl_date="", pwc_date="")
+    with served(tmp_path, folder, SiteAnnouncement(bare, "", tuple(READINGS))) as nginx:
+        assert nginx.get("/zorbit2.exe").status == 404
+        assert nginx.get("/gorlan.exe.sig").status == 404
 
 
 def test_a_thousand_stations_with_long_paths_are_served(tmp_path):
@@ -127,8 +132,6 @@ def test_a_thousand_stations_with_long_paths_are_served(tmp_path):
     root = tmp_path / "site"
     (root / "online").mkdir(parents=True)
     (root / paths[-1].lstrip("/")).write_bytes(b"Daleko|1")
-    port = Nginx.free_port()
-    config = site_config(root, f"127.0.0.1:{port}", "zorbit.test", paths, ANNOUNCEMENT)
-    with Nginx(tmp_path / "nginx", port, config) as nginx:
+    with served(tmp_path, root, SiteAnnouncement(ANNOUNCEMENT, RELEASE, tuple(paths))) as nginx:
         got = nginx.get(paths[-1])
         assert (got.status, got.body, got.headers["content-type"]) == (200, b"Daleko|1", TEXT)

@@ -35,7 +35,8 @@ def fixed_paths() -> list[str]:
     release's files, the version answer's address, and the menu pages' folder, where the
     stations' own pages and graphs go."""
     return [THERMOMETERS_FILE, PAGES_FILE, *HOME_PAGES, MAP_CHOICE, *_static_paths(),
-            *release_files.FILES, ANSWER_PATH.lstrip("/"), pages.MENU_FOLDER]
+            *release_files.FILES, f"{release_files.RELEASES_FOLDER}/", ANSWER_PATH.lstrip("/"),
+            pages.MENU_FOLDER]
 
 
 def render(config: Config, state: State, now: int, release: Release | None,

@@ -1,5 +1,5 @@
 """One publishing run: gather what the upstreams say, render the site, put every changed file
-in place, and last the web server's configuration, which announces what the files hold."""
+in place, and last stage the announcement of what the files hold for the web server."""
 
 from __future__ import annotations
 
@@ -9,11 +9,13 @@ import os
 from dataclasses import dataclass, field
 from pathlib import Path
 
-from publisher import nginx, site_files, state
+from publisher import site_files, staging, state
+from publisher.announcement import SiteAnnouncement
 from publisher.config import Config
 from publisher.gather import gather
-from publisher.release_files import ReleaseError, publish_release
-from publisher.render import render
+from publisher.release_files import (PublishedRelease, ReleaseError, publish_release,
+                                     remove_releases_but)
+from publisher.render import Site, render
 from publisher.versions import Announcement, Release
 
 log = logging.getLogger("publisher")
@@ -35,14 +37,28 @@ def state_folder(config: Config, out: Path) -> Path:
     return config.state_dir or out.with_name(out.name + ".state")
 
 
-def _release(config: Config, out: Path) -> tuple[Release | None, dict[str, int]]:
+def _release(config: Config, out: Path) -> PublishedRelease | None:
     if config.release is None:
-        return None, {}
+        return None
     try:
         return publish_release(config.release, out)
     except (OSError, ReleaseError) as error:
         log.error("Vydání se nezveřejní: %s", error)
-        return None, {}
+        return None
+
+
+def _announce(config: Config, out: Path, site: Site, published: PublishedRelease | None) -> None:
+    """Stages what the web server is to announce, and removes the release folders that no
+    announcement names any more."""
+    named = {published.folder_id} if published else set()
+    if config.serving.announcement is not None:
+        answer = Announcement(published.release if published else NO_RELEASE, site.tpl_date,
+                              site.pwc_date)
+        item = SiteAnnouncement(answer, published.folder_id if published else "",
+                                tuple(station.path for station in config.stations))
+        named |= staging.stage(config.serving.announcement, config.serving.live_dir, item)
+    for name in remove_releases_but(out, named):
+        log.info("Odstraněno vydání, které už žádné ohlášení nejmenuje: %s", name)
 
 
 def run(config: Config, out: Path, now: int) -> Outcome:
@@ -58,18 +74,12 @@ def run(config: Config, out: Path, now: int) -> Outcome:
             log.warning("Odstraněn zbytek přerušeného zápisu: %s", path)
         known = state.load(folder)
         gather(config, known, now)
-        release, downloads = _release(config, out)
-        site = render(config, known, now, release, downloads)
+        published = _release(config, out)
+        site = render(config, known, now, published.release if published else None,
+                      published.downloads if published else {})
         outcome = Outcome([path for path, data in site.files.items()
                            if site_files.publish(out, path, data)])
-        if config.serving.nginx_config is not None:
-            announcement = Announcement(release or NO_RELEASE, site.tpl_date, site.pwc_date)
-            text = nginx.site_config(out.resolve(), config.serving.listen,
-                                     config.serving.server_name,
-                                     [station.path for station in config.stations], announcement)
-            target = config.serving.nginx_config
-            if site_files.publish(target.parent, target.name, text.encode("utf-8")):
-                log.info("Nová konfigurace webového serveru: %s", target)
+        _announce(config, out, site, published)
         state.save(folder, known)
         log.info("Zveřejněno %d změněných souborů (pid %d)", len(outcome.written), os.getpid())
         return outcome

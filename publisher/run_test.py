@@ -11,7 +11,7 @@ from html.parser import HTMLParser
 
 import pytest
 
-from publisher import config, publish, readings, run, state
+from publisher import announcement, config, publish, readings, run, state
 from publisher.config_test import TABLES as STATIONS
 from publisher.fake_upstream import FORECAST, METAR, FakeUpstream
 from publisher.forecast_test import with_praha_tomorrow
@@ -51,11 +51,12 @@ def site(tmp_path, upstream):
     text = (f'servers = ["https://zorbit.example.cz/", "http://127.0.0.1:9/"]\n'
             f'metar_url = "{upstream.metar_url}"\nmetar_fallback_url = "{upstream.fallback_url}"\n'
             f'forecast_url = "{upstream.forecast_url}"\ntimeout = 2\n'
-            f'[serving]\nnginx_config = "{tmp_path}/nginx/site.conf"\n{STATIONS}')
+            f'[serving]\nannouncement = "{tmp_path}/announcement.json"\n'
+            f'live_dir = "{tmp_path}/live"\n{STATIONS}')
 
     class Site:
         out = tmp_path / "site"
-        nginx = tmp_path / "nginx" / "site.conf"
+        staged = tmp_path / "announcement.json"
         settings = config.parse(text)
 
         def run(self, minutes_later: int = 0) -> run.Outcome:
@@ -83,7 +84,8 @@ def test_a_run_publishes_the_whole_site_from_one_request_to_each_upstream(site, 
                  "soft/zorbit/t_rekordy.php", "soft/zorbit/grafy/brno.png",
                  "soft/zorbit/stanice/brno.html", "soft/zorbit/licence.html"):
         assert (site.out / page).is_file(), page
-    assert "location = /soft/newver.php" in site.nginx.read_text()
+    assert announcement.read(site.staged).readings_paths == ("/online/praha.php",
+                                                             "/online/brno.php")
     assert sorted(outcome.written) == sorted(
         p.relative_to(site.out).as_posix() for p in site.out.rglob("*") if p.is_file())
     asked = [(path, query) for path, query, agent in upstream.requests
@@ -227,3 +229,17 @@ def test_a_wrong_configuration_publishes_nothing_and_names_its_key(tmp_path, cap
         assert publish.main(["--config", str(settings), "--out", str(tmp_path / "site")]) == 1
     assert "klíč servers[1]" in caplog.text
     assert not (tmp_path / "site").exists()
+
+
+def test_the_site_configuration_for_root_is_printed_and_nothing_published(tmp_path, capsys):
+    settings = tmp_path / "config.toml"
+    settings.write_text('servers = ["https://a.cz/"]\n[serving]\nlive_dir = "/var/lib/z"\n'
+                        f'listen = "127.0.0.1:8080"\nserver_name = "a.cz *.a.cz"\n{STATIONS}',
+                        encoding="utf-8")
+    out = tmp_path / "site"
+    assert publish.main(["--config", str(settings), "--out", str(out), "--nginx-site"]) == 0
+    printed = capsys.readouterr().out
+    assert printed.startswith('include "/var/lib/z/announcement.conf";\nserver {\n')
+    assert f'    root "{out}";\n' in printed and '    listen "127.0.0.1:8080";\n' in printed
+    assert '    server_name "a.cz" "*.a.cz";\n' in printed
+    assert not out.exists()

@@ -13,7 +13,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from urllib.parse import unquote_to_bytes
 
-from publisher.nginx_syntax import nginx_block, nginx_text, served_as
+from publisher.nginx_syntax import nginx_block, nginx_text
 from publisher.readings import CODE_PAGE
 
 # A Windows file version has four parts; a shorter one means the missing parts are 0, as the
@@ -23,6 +23,9 @@ _VERSION = re.compile(r"[0-9]+(?:\.[0-9]+){0,%d}" % (VERSION_PARTS - 1))
 TEXT_TYPE = "text/plain; charset=windows-1250"
 ANSWER_PATH = "/soft/newver.php"  # where the monitor asks
 _RECORD_END = "NewVer"
+# The answer's fields in their order, before _RECORD_END.
+ANSWER_FIELDS = ("monitor_flag", "monitor_version", "tpl_date", "pwc_date", "monitor_size",
+                 "downloader_flag", "downloader_version", "downloader_size")
 # nginx sees the query as it arrived: the monitor sends "|" raw, other clients "%7C" or "%7c".
 _SEPARATOR = r"(?:\||%7[cC])"
 _FIELD = r"(?:[^|%]|%(?!7[cC]))*"
@@ -90,10 +93,17 @@ def answer(request: str, announcement: Announcement) -> str:
     def changed_date(published: str, installed: str) -> str:
         return published if published and published != installed else "0"
 
-    return _record(release, flag(release.monitor_version, monitor),
-                   changed_date(announcement.tpl_date, tpl_date),
-                   changed_date(announcement.pwc_date, pwc_date),
-                   flag(release.downloader_version, downloader))
+    def size(value: int | None) -> str:
+        return "" if value is None else str(value)
+
+    return _record({"monitor_flag": flag(release.monitor_version, monitor),
+                    "monitor_version": release.monitor_version,
+                    "tpl_date": changed_date(announcement.tpl_date, tpl_date),
+                    "pwc_date": changed_date(announcement.pwc_date, pwc_date),
+                    "monitor_size": size(release.monitor_size),
+                    "downloader_flag": flag(release.downloader_version, downloader),
+                    "downloader_version": release.downloader_version,
+                    "downloader_size": size(release.downloader_size)})
 
 
 def answer_to_query(query: str, announcement: Announcement) -> str:
@@ -103,14 +113,13 @@ def answer_to_query(query: str, announcement: Announcement) -> str:
     return answer(request.decode(CODE_PAGE, errors="replace"), announcement)
 
 
-def _record(release: Release, monitor_flag: str, tpl_date: str, pwc_date: str,
-            downloader_flag: str) -> str:
-    def size(value: int | None) -> str:
-        return "" if value is None else str(value)
+def _record(values: dict[str, str]) -> str:
+    return "|".join([values[name] for name in ANSWER_FIELDS] + [_RECORD_END])
 
-    return "|".join((monitor_flag, release.monitor_version, tpl_date, pwc_date,
-                     size(release.monitor_size), downloader_flag, release.downloader_version,
-                     size(release.downloader_size), _RECORD_END))
+
+def record_of_variables(prefix: str) -> str:
+    """The answer with each field the nginx variable named `prefix` and the field's name."""
+    return _record({name: f"${{{prefix}{name}}}" for name in ANSWER_FIELDS})
 
 
 def _digit(low: str, high: str | None = None) -> str:
@@ -203,17 +212,6 @@ def nginx_maps(announcement: Announcement) -> str:
         _args_map("zorbit_downloader_flag", 4, at_least_pattern(release.downloader_version), "0",
                   "1"),
     ))
-
-
-def version_location(announcement: Announcement) -> str:
-    """The location answering the version request from the variables of nginx_maps."""
-    release = announcement.release
-    _offered_parts(release.monitor_version)  # only digits and dots may reach the answer text
-    _offered_parts(release.downloader_version)
-    record = _record(release, "${zorbit_monitor_flag}", "${zorbit_tpl_date}",
-                     "${zorbit_pwc_date}", "${zorbit_downloader_flag}")
-    return nginx_block(f"location = {ANSWER_PATH}", served_as(TEXT_TYPE, "no-cache") +
-                       f"return 200 {nginx_text(record)};\n")
 
 
 def program_version(path: Path) -> str:

@@ -20,11 +20,12 @@ import tempfile
 import time
 from pathlib import Path
 
-from harness.nginx import Nginx
+from harness.nginx import Nginx, data_server
 from publisher import config, run
 from publisher.fake_upstream import FakeUpstream
 
 CONCURRENCY = 32
+STAGED, LIVE = "announcement.json", "live"  # in each network's folder
 
 
 def station_table(count: int) -> str:
@@ -49,7 +50,7 @@ def timed_runs(count: int, folder: Path, port: int) -> tuple[float, float, int]:
         settings = config.parse(
             f'servers = ["http://127.0.0.1:{port}/"]\nmetar_url = "{upstream.metar_url}"\n'
             f'metar_fallback_url = ""\nforecast_url = "{upstream.forecast_url}"\n'
-            f'[serving]\nnginx_config = "{folder}/site.conf"\nlisten = "127.0.0.1:{port}"\n'
+            f'[serving]\nannouncement = "{folder / STAGED}"\nlive_dir = "{folder / LIVE}"\n'
             + station_table(count))
         feed(upstream, count, now, 5)
         started = time.perf_counter()
@@ -62,7 +63,7 @@ def timed_runs(count: int, folder: Path, port: int) -> tuple[float, float, int]:
 
 
 def requests_per_second(folder: Path, port: int, requests: int) -> float:
-    with Nginx(folder / "nginx", port, (folder / "site.conf").read_text()):
+    with data_server(folder / "nginx", port, folder / "site", folder / STAGED, folder / LIVE):
         load = subprocess.run(["ab", "-q", "-k", "-c", str(CONCURRENCY), "-n", str(requests),
                                f"http://127.0.0.1:{port}/online/s0.php"],
                               capture_output=True, text=True, check=True).stdout

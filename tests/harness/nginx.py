@@ -3,17 +3,20 @@ never the system's service."""
 
 from __future__ import annotations
 
+import contextlib
 import http.client
 import os
-import signal
 import subprocess
 import time
+from collections.abc import Iterator
 from dataclasses import dataclass
 from pathlib import Path
 
 import pytest
 
 from harness.tinyproxy import free_port
+from publisher.nginx import MAPS_FILE, site_config
+from publisher.nginx_apply import apply
 
 NGINX = Path("/usr/sbin/nginx")
 STARTUP_SECONDS = 10
@@ -53,7 +56,8 @@ class Answer:
 
 class Nginx:
     """nginx serving the site configuration `site`, whose `listen` must be 127.0.0.1:`port`
-    (take a port from Nginx.free_port() before writing it)."""
+    (take a port from Nginx.free_port() before writing it). Its command, which the apply tool
+    runs, is there before it starts; `with` starts it."""
 
     free_port = staticmethod(free_port)
 
@@ -61,36 +65,38 @@ class Nginx:
         folder.mkdir(parents=True, exist_ok=True)
         self.port = port
         self.error_log = folder / "error.log"
-        self._site = folder / SITE
-        self._config = folder / "nginx.conf"
+        config = folder / "nginx.conf"
         # Run by root, nginx would hand its workers to "nobody", who cannot read a test's folder.
-        self._config.write_text(("user root;\n" if os.geteuid() == 0 else "") + _MAIN_CONFIG)
+        config.write_text(("user root;\n" if os.geteuid() == 0 else "") + _MAIN_CONFIG)
+        (folder / SITE).write_text(site)
         # -e: even before reading its configuration, nginx writes to no log but ours.
-        self._options = ["-p", str(folder), "-c", str(self._config), "-e", str(self.error_log)]
-        self._write_site(site)
-        self._process = subprocess.Popen([NGINX, *self._options], stdin=subprocess.DEVNULL,
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self._wait_until(lambda: bool(self._workers()) and self._answers(), "start")
+        self.command = [str(NGINX), "-p", str(folder), "-c", str(config), "-e",
+                        str(self.error_log)]
+        self._process: subprocess.Popen | None = None
 
     def __enter__(self) -> Nginx:
+        check = subprocess.run([*self.command, "-t"], capture_output=True, text=True)
+        if check.returncode:
+            raise RuntimeError(f"nginx refuses the configuration:\n{check.stderr}")
+        self._process = subprocess.Popen(self.command, stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._wait_until(lambda: bool(self._workers()) and self._answers(), "start")
         return self
 
     def __exit__(self, *_) -> None:
         self.stop()
 
-    def _write_site(self, site: str) -> None:
-        """Writes the site and has nginx check the whole configuration."""
-        self._site.write_text(site)
-        check = subprocess.run([NGINX, "-t", *self._options], capture_output=True, text=True)
-        if check.returncode:
-            raise RuntimeError(f"nginx refuses the configuration:\n{check.stderr}")
+    @property
+    def reload_command(self) -> list[str]:
+        return ["kill", "-HUP", str(self._process.pid)]
 
-    def reload(self, site: str) -> None:
-        """Serves `site` instead; returns once every worker of the former one has gone, so that
-        each answer from then on is the new site's."""
-        self._write_site(site)
+    @contextlib.contextmanager
+    def reloading(self) -> Iterator[list[str]]:
+        """Gives the reload command to a block that has nginx reload; returns once every worker
+        of the former configuration has gone, so that each answer from then on is the new
+        configuration's."""
         former = self._workers()
-        self._process.send_signal(signal.SIGHUP)
+        yield self.reload_command
         self._wait_until(lambda: not former & self._workers() and bool(self._workers())
                          and self._answers(), "reload")
 
@@ -129,6 +135,18 @@ class Nginx:
             connection.close()
 
     def stop(self) -> None:
-        if self._process.poll() is None:
+        if self._process is not None and self._process.poll() is None:
             self._process.terminate()
             self._process.wait(timeout=10)
+
+
+def data_server(folder: Path, port: int, out: Path, staged: Path, live: Path) -> Nginx:
+    """nginx set up as on a data server's host, not started yet: the fixed configuration of the
+    site folder `out`, including the maps that root's apply tool made in `live` from the
+    announcement the publisher staged at `staged`."""
+    nginx = Nginx(folder, port, site_config(out, f"127.0.0.1:{port}", "zorbit.test",
+                                            live / MAPS_FILE))
+    # nginx loads the maps as it starts: nothing to reload yet.
+    if not apply(staged, live, nginx.command, ["true"]):
+        raise RuntimeError(f"the apply tool refused {staged}")
+    return nginx

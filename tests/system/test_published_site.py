@@ -1,6 +1,6 @@
 """The data server as its users meet it: the publisher fed by stand-in upstreams on loopback,
-nginx serving what it published with the configuration it generated, and the real monitor
-reading that site under Wine."""
+nginx serving what it published with the site's configuration and the maps root's apply tool
+made of its announcement, and the real monitor reading that site under Wine."""
 
 from __future__ import annotations
 
@@ -15,7 +15,7 @@ import pytest
 from harness.build import NEXT_RELEASE
 from harness.monitor_window import (answer, control, point_at, press, readings_shown, shown_form,
                                     status_panels, texts)
-from harness.nginx import Nginx, requires_nginx
+from harness.nginx import Nginx, data_server, requires_nginx
 from harness.probe_client import message_box
 from harness.updates import MONITOR_QUESTION, NEXT_DOWNLOADER
 from publisher import config, run
@@ -39,7 +39,8 @@ STATIONS = [("Praha-Ruzyně", "LKPR", "praha", "24012KT 9999 BKN030 M03/M06 Q101
 
 
 class PublishedSite:
-    """One publishing run into a folder that nginx serves on a free loopback port."""
+    """One publishing run into a folder that nginx, once started, serves on a free loopback
+    port."""
 
     def __init__(self, folder: Path, upstream: FakeUpstream, sign):
         port = Nginx.free_port()
@@ -53,15 +54,16 @@ class PublishedSite:
             f'[[station]]\nname = "{name}"\nicao = "{icao}"\npath = "/online/{slug}.php"\n'
             f"latitude = {place[0]}\nlongitude = {place[1]}\n"
             for name, icao, slug, _, place in STATIONS)
+        staged, live = folder / "announcement" / "announcement.json", folder / "live"
         self.settings = config.parse(
             f'servers = ["{self.base}"]\nmetar_url = "{upstream.metar_url}"\n'
             f'metar_fallback_url = ""\nforecast_url = "{upstream.forecast_url}"\n'
-            f'release = "{release}"\n[serving]\nnginx_config = "{folder}/nginx-site.conf"\n'
-            f'listen = "127.0.0.1:{port}"\n{stations}'
+            f'release = "{release}"\n[serving]\nannouncement = "{staged}"\n'
+            f'live_dir = "{live}"\nlisten = "127.0.0.1:{port}"\n{stations}'
             f'[[page]]\nname = "Stránka"\naddress = "{{page}}"\n')
         self.out = folder / "site"
         self.publish()
-        self.nginx = Nginx(folder / "nginx", port, self.settings.serving.nginx_config.read_text())
+        self.nginx = data_server(folder / "nginx", port, self.out, staged, live)
 
     def publish(self) -> None:
         run.run(self.settings, self.out, NOW)
@@ -78,8 +80,8 @@ def site(tmp_path, sign):
         upstream.forecasts = {place: [(3, 0, 2), (71, -4.4, 0.6)]
                               for *_, place in STATIONS}
         published = PublishedSite(tmp_path, upstream, sign)
-        yield published
-        published.nginx.stop()
+        with published.nginx:
+            yield published
 
 
 def install_published(site: PublishedSite, install_dir: Path, page: str) -> None:
