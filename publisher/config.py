@@ -15,6 +15,8 @@ METAR_URL = "https://aviationweather.gov/api/data/metar"
 METAR_FALLBACK_URL = "https://tgftp.nws.noaa.gov/data/observations/metar/stations"
 FORECAST_URL = "https://api.open-meteo.com/v1/forecast"
 SOURCES = ("metar", "synthetic")
+# Bytes; what the upstreams answer for a hundred stations is tens of kilobytes.
+MAX_ANSWER_SIZE = 4 * 1024 * 1024
 # A station's path becomes a file of the site, so it may name nothing outside it.
 SAFE_PATH = re.compile(r"/(?:[A-Za-z0-9_-][A-Za-z0-9._-]*/)*[A-Za-z0-9_-][A-Za-z0-9._-]*")
 ICAO = re.compile(r"[A-Z][A-Z0-9]{3}")
@@ -43,7 +45,8 @@ class Config:
     metar_url: str
     metar_fallback_url: str
     forecast_url: str
-    timeout: float
+    timeout: float  # seconds one request may take in all
+    max_answer_size: int  # bytes; a longer answer is refused, not read
     state_dir: Path | None
     release: Path | None  # the update files of a release, as scripts/release.sh makes them
     serving: Serving
@@ -151,7 +154,7 @@ def parse(text: str) -> Config:
     except tomllib.TOMLDecodeError as error:
         raise ConfigError("(soubor)", f"není platný TOML: {error}") from None
     top = _Table(document).only("servers", "source", "metar_url", "metar_fallback_url",
-                                "forecast_url", "timeout", "state_dir", "release", "serving",
+                                "forecast_url", "timeout", "max_answer_size", "state_dir", "release", "serving",
                                 "station", "page")
     source = top.text("source", "metar")
     if source not in SOURCES:
@@ -169,6 +172,8 @@ def parse(text: str) -> Config:
         metar_fallback_url=top.address("metar_fallback_url", METAR_FALLBACK_URL),
         forecast_url=top.address("forecast_url", FORECAST_URL),
         timeout=top.number("timeout", 1, 300, 20),
+        max_answer_size=int(top.number("max_answer_size", 64 * 1024, 256 * 1024 * 1024,
+                                       MAX_ANSWER_SIZE)),
         state_dir=top.path("state_dir"), release=top.path("release"),
         serving=Serving(nginx_config=serving.path("nginx_config"),
                         listen=serving.text("listen", "80"),

@@ -3,7 +3,7 @@
     with FakeUpstream() as upstream:
         upstream.reports["LKPR"] = ["METAR LKPR 171030Z 24008KT CAVOK 05/01 Q1021"]
         upstream.forecasts[(50.1008, 14.26)] = [(3, 1.2, 6.8), (2, -0.5, 8.4)]
-        fetch_reports(upstream.metar_url, ["LKPR"], upstream.fallback_url, 0.5)
+        fetch_reports(upstream.metar_url, ["LKPR"], upstream.fallback_url, Limits(0.5, 65536))
 
 The base addresses (one server on 127.0.0.1, a free port, the paths of the real services):
 

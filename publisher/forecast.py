@@ -7,7 +7,7 @@ import json
 import math
 from decimal import Decimal
 
-from publisher.http_fetch import UpstreamError, excerpt, fetch, with_query
+from publisher.http_fetch import Limits, UpstreamError, excerpt, fetch, with_query
 from publisher.model import Forecast
 
 DAILY = ("weather_code", "temperature_2m_max", "temperature_2m_min")
@@ -72,7 +72,7 @@ def _coordinates(values: list[float]) -> str:
 
 
 def fetch_forecasts(forecast_url: str, places: list[tuple[float, float]],
-                    timeout: float) -> list[Forecast | None]:
+                    limits: Limits) -> list[Forecast | None]:
     """Tomorrow at each (latitude, longitude), in the order given; None for a place the model
     has no values for. An answer that is not the documented JSON raises UpstreamError as a whole,
     since the place each part belongs to is then unsure as well."""
@@ -82,7 +82,7 @@ def fetch_forecasts(forecast_url: str, places: list[tuple[float, float]],
         "latitude": _coordinates([latitude for latitude, _ in places]),
         "longitude": _coordinates([longitude for _, longitude in places]),
         "daily": ",".join(DAILY), "timezone": TIMEZONE, "forecast_days": str(TOMORROW + 1)})
-    body = fetch(url, timeout)
+    body = fetch(url, limits)
     try:
         # Decimals keep the numbers as written; NaN and Infinity stay floats and are refused.
         answer = json.loads(body, parse_float=Decimal)

@@ -9,7 +9,7 @@ from datetime import datetime, timezone
 from publisher import forecast as forecasts
 from publisher import observations, readings, synthetic
 from publisher.config import Config
-from publisher.http_fetch import UpstreamError
+from publisher.http_fetch import Limits, UpstreamError
 from publisher.metar import MetarError, decode
 from publisher.model import Station
 from publisher.state import State, forget_old, remember
@@ -18,11 +18,15 @@ FORECAST_EVERY = 3600  # seconds; the forecast for tomorrow changes a few times 
 log = logging.getLogger("publisher")
 
 
+def _limits(config: Config) -> Limits:
+    return Limits(config.timeout, config.max_answer_size)
+
+
 def _metar_reports(config: Config, state: State, now: int) -> None:
     icaos = sorted({station.icao for station in config.stations})
     try:
         reports = observations.fetch_reports(config.metar_url, icaos,
-                                             config.metar_fallback_url or None, config.timeout)
+                                             config.metar_fallback_url or None, _limits(config))
     except UpstreamError as error:
         log.error("Zprávy METAR nepřišly, zůstávají poslední známé: %s", error)
         return
@@ -51,7 +55,7 @@ def _open_meteo_forecasts(config: Config, state: State, now: int) -> None:
     try:
         found = forecasts.fetch_forecasts(config.forecast_url,
                                           [(s.latitude, s.longitude) for s in due],
-                                          config.timeout)
+                                          _limits(config))
     except UpstreamError as error:
         log.error("Předpověď nepřišla, zůstává poslední známá: %s", error)
         return

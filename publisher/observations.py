@@ -7,7 +7,7 @@ import re
 import time
 from datetime import datetime, timezone
 
-from publisher.http_fetch import UpstreamError, excerpt, fetch, with_query
+from publisher.http_fetch import Limits, UpstreamError, excerpt, fetch, with_query
 
 _REPORT_WORDS = ("METAR", "SPECI")
 FALLBACK_AGE = 24 * 3600  # seconds a station's file may be old and still be read
@@ -47,17 +47,17 @@ def _dated_recently(body: bytes) -> bool:
     return time.time() - dated.timestamp() < FALLBACK_AGE
 
 
-def _from_fallback(fallback_url: str, icao: str, timeout: float) -> str | None:
+def _from_fallback(fallback_url: str, icao: str, limits: Limits) -> str | None:
     # The file starts with a date line, which is no report and so is passed over.
     try:
-        body = fetch(f"{fallback_url.rstrip('/')}/{icao}.TXT", timeout)
+        body = fetch(f"{fallback_url.rstrip('/')}/{icao}.TXT", limits)
     except UpstreamError:
         return None  # the station is simply missing this run
     return _reports_in(body, {icao}).get(icao) if _dated_recently(body) else None
 
 
 def fetch_reports(metar_url: str, icaos: list[str], fallback_url: str | None,
-                  timeout: float) -> dict[str, str]:
+                  limits: Limits) -> dict[str, str]:
     """ICAO → the station's latest raw report line. A station no source could give is missing;
     UpstreamError, naming what went wrong with the main source, only when no station is left."""
     asked = list(dict.fromkeys(icaos))
@@ -65,7 +65,7 @@ def fetch_reports(metar_url: str, icaos: list[str], fallback_url: str | None,
         return {}
     url = with_query(metar_url, {"ids": ",".join(asked), "format": "raw"})
     try:
-        body = fetch(url, timeout)
+        body = fetch(url, limits)
     except UpstreamError as error:
         failure, reports = error, {}
     else:
@@ -74,7 +74,7 @@ def fetch_reports(metar_url: str, icaos: list[str], fallback_url: str | None,
     if fallback_url:
         for icao in asked:
             if icao not in reports:
-                report = _from_fallback(fallback_url, icao, timeout)
+                report = _from_fallback(fallback_url, icao, limits)
                 if report:
                     reports[icao] = report
     if not reports:
