@@ -10,6 +10,7 @@ import pytest
 
 from publisher.fake_upstream import FALLBACK, FALLBACK_PATH, METAR, METAR_PATH, FakeUpstream
 from publisher.http_fetch import USER_AGENT, Limits, UpstreamError
+from publisher import observations
 from publisher.observations import fetch_reports
 
 PRAHA = "LKPR 171030Z 24008KT CAVOK 05/01 Q1021"
@@ -51,8 +52,41 @@ def test_stations_the_api_leaves_out_come_from_their_noaa_files(upstream):
     found = fetch_reports(upstream.metar_url, STATIONS, upstream.fallback_url, LIMITS)
 
     assert found == {"LKPR": PRAHA, "LKTB": TURANY}  # LKMT: nobody has it
-    assert [(path, agent) for path, _, agent in upstream.requests[1:]] == [
-        (f"{FALLBACK_PATH}/LKTB.TXT", USER_AGENT), (f"{FALLBACK_PATH}/LKMT.TXT", USER_AGENT)]
+    assert sorted((path, agent) for path, _, agent in upstream.requests[1:]) == [
+        (f"{FALLBACK_PATH}/LKMT.TXT", USER_AGENT), (f"{FALLBACK_PATH}/LKTB.TXT", USER_AGENT)]
+
+
+def test_station_files_are_asked_a_few_at_once(upstream):
+    """Each file takes a good part of the time-out to come, so one after another they would
+    outlast the gathering's deadline, and all at once they would flood NOAA."""
+    upstream.failing.add(METAR)
+    upstream.dripping.add(FALLBACK)
+    upstream.drip_every = 0.002
+    reports = {f"LKA{n}": f"LKA{n} 171030Z 24008KT CAVOK 05/01 Q1021" for n in range(6)}
+    upstream.fallback_reports.update(reports)
+
+    found = fetch_reports(upstream.metar_url, list(reports), upstream.fallback_url,
+                          Limits(timeout=5, max_size=64 * 1024))
+
+    assert found == reports
+    assert upstream.most_at_once == 4
+
+
+def test_a_station_file_that_breaks_the_reading_costs_only_that_station(upstream, monkeypatch,
+                                                                       caplog):
+    upstream.fallback_reports.update(LKPR=PRAHA, LKTB=TURANY)
+    dated_recently = observations._dated_recently
+
+    def breaks_on_turany(body: bytes) -> bool:
+        if b"LKTB" in body:
+            raise RuntimeError("a fault of ours")
+        return dated_recently(body)
+
+    monkeypatch.setattr(observations, "_dated_recently", breaks_on_turany)
+
+    assert fetch_reports(upstream.metar_url, STATIONS, upstream.fallback_url, LIMITS) == \
+        {"LKPR": PRAHA}
+    assert "LKTB: soubor stanice nelze přečíst: a fault of ours" in caplog.messages
 
 
 @pytest.mark.parametrize("fault", ["failing", "garbled", "silent"])
