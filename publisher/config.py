@@ -15,6 +15,10 @@ METAR_URL = "https://aviationweather.gov/api/data/metar"
 METAR_FALLBACK_URL = "https://tgftp.nws.noaa.gov/data/observations/metar/stations"
 FORECAST_URL = "https://api.open-meteo.com/v1/forecast"
 SOURCES = ("metar", "synthetic")
+# Seconds the whole gathering may take: well inside the timer's five minutes and the service's
+# start limit (deploy/zorbit-publisher.service), which must leave time to render and publish.
+GATHER_DEADLINE = 90
+LONGEST_GATHERING = 180
 # Bytes; what the upstreams answer for a hundred stations is tens of kilobytes.
 MAX_ANSWER_SIZE = 4 * 1024 * 1024
 # A station's path becomes a file of the site, so it may name nothing outside it.
@@ -47,6 +51,7 @@ class Config:
     forecast_url: str
     timeout: float  # seconds one request may take in all
     max_answer_size: int  # bytes; a longer answer is refused, not read
+    gather_deadline: float  # seconds all upstreams together may take
     state_dir: Path | None
     release: Path | None  # the update files of a release, as scripts/release.sh makes them
     serving: Serving
@@ -154,8 +159,8 @@ def parse(text: str) -> Config:
     except tomllib.TOMLDecodeError as error:
         raise ConfigError("(soubor)", f"není platný TOML: {error}") from None
     top = _Table(document).only("servers", "source", "metar_url", "metar_fallback_url",
-                                "forecast_url", "timeout", "max_answer_size", "state_dir", "release", "serving",
-                                "station", "page")
+                                "forecast_url", "timeout", "max_answer_size", "gather_deadline",
+                                "state_dir", "release", "serving", "station", "page")
     source = top.text("source", "metar")
     if source not in SOURCES:
         raise ConfigError("source", f"„{source}“ není jeden z {', '.join(SOURCES)}")
@@ -174,6 +179,7 @@ def parse(text: str) -> Config:
         timeout=top.number("timeout", 1, 300, 20),
         max_answer_size=int(top.number("max_answer_size", 64 * 1024, 256 * 1024 * 1024,
                                        MAX_ANSWER_SIZE)),
+        gather_deadline=top.number("gather_deadline", 1, LONGEST_GATHERING, GATHER_DEADLINE),
         state_dir=top.path("state_dir"), release=top.path("release"),
         serving=Serving(nginx_config=serving.path("nginx_config"),
                         listen=serving.text("listen", "80"),

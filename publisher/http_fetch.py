@@ -154,7 +154,7 @@ def excerpt(body: bytes) -> str:
     return "".join(c if c.isprintable() else " " for c in text).strip()
 
 
-def _reason(error: BaseException, seconds: float, limits: Limits) -> str:
+def _reason(error: BaseException, waited: str, limits: Limits) -> str:
     if isinstance(error, urllib.error.URLError) and isinstance(error.reason, BaseException):
         error = error.reason
     if isinstance(error, _TooLarge) and error.announced is not None:
@@ -162,7 +162,7 @@ def _reason(error: BaseException, seconds: float, limits: Limits) -> str:
     if isinstance(error, _TooLarge):
         return f"odpověď je delší než povolených {limits.max_size} bajtů"
     if isinstance(error, TimeoutError):
-        return f"bez odpovědi do {round(seconds, 1):g} s"
+        return f"bez odpovědi {waited}"
     if isinstance(error, ConnectionRefusedError):
         return "spojení odmítnuto"
     if isinstance(error, http.client.IncompleteRead):
@@ -206,4 +206,6 @@ def fetch(url: str, limits: Limits) -> bytes:
     except ValueError as error:  # no scheme or host the library can use
         raise UpstreamError(f"{url}: neplatná adresa ({error})") from None
     except (OSError, http.client.HTTPException) as error:
-        raise UpstreamError(f"{url}: {_reason(error, bounds.end - started, limits)}") from None
+        seconds = f"{round(bounds.end - started, 1):g} s"
+        waited = f"do {seconds}" if bounds.end < limits.until else f"do konce sběru dat ({seconds})"
+        raise UpstreamError(f"{url}: {_reason(error, waited, limits)}") from None
