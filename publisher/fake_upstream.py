@@ -36,18 +36,16 @@ says: LENGTH announces it in Content-Length, CHUNKED sends it in chunks, UNANNOU
 with no length until the connection closes. `huge_sent` counts the bytes of huge bodies written;
 a client that hangs up ends the body.
 
-`requests` lists every request as (path, raw query string, User-Agent) in the order they came;
-`most_at_once` is the most requests the fake was answering at one time.
+`requests` lists every request as (path, raw query string, User-Agent) in the order they came.
 """
 
 from __future__ import annotations
 
 import json
 import threading
-from contextlib import contextmanager
 from datetime import datetime, timedelta, timezone
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
-from typing import BinaryIO, Iterator, NamedTuple
+from typing import BinaryIO, NamedTuple
 from urllib.parse import parse_qs, urlsplit
 from zoneinfo import ZoneInfo, ZoneInfoNotFoundError
 
@@ -115,9 +113,6 @@ class FakeUpstream:
         self.huge_framing = LENGTH
         self.huge_sent = 0
         self.requests: list[Request] = []
-        self.most_at_once = 0
-        self._answering = 0
-        self._counting = threading.Lock()
         self.released = threading.Event()  # set when closing, so silent answers end
         self._server = ThreadingHTTPServer(("127.0.0.1", 0), _Handler)
         self._server.daemon_threads = True
@@ -138,17 +133,6 @@ class FakeUpstream:
         self._server.shutdown()
         self._server.server_close()
         self._thread.join()
-
-    @contextmanager
-    def answering(self) -> Iterator[None]:
-        with self._counting:
-            self._answering += 1
-            self.most_at_once = max(self.most_at_once, self._answering)
-        try:
-            yield
-        finally:
-            with self._counting:
-                self._answering -= 1
 
     def answer(self, api: str, path: str, query: dict[str, list[str]]) -> tuple[int, bytes]:
         """The status and body of an API that works as it should."""
@@ -239,8 +223,7 @@ class _Handler(BaseHTTPRequestHandler):
         if api in upstream.dripping:
             self.wfile = _Dripping(plain, upstream)  # type: ignore[assignment]
         try:
-            with upstream.answering():
-                self.answer(upstream, api, target.path, target.query)
+            self.answer(upstream, api, target.path, target.query)
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client gave up, as one with a time-out or a size limit does
         finally:

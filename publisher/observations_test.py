@@ -5,11 +5,12 @@ upstream."""
 from __future__ import annotations
 
 import socket
+import threading
 
 import pytest
 
 from publisher.fake_upstream import FALLBACK, FALLBACK_PATH, METAR, METAR_PATH, FakeUpstream
-from publisher.http_fetch import USER_AGENT, Limits, UpstreamError
+from publisher.http_fetch import USER_AGENT, Limits, UpstreamError, fetch
 from publisher import observations
 from publisher.observations import fetch_reports
 
@@ -56,20 +57,34 @@ def test_stations_the_api_leaves_out_come_from_their_noaa_files(upstream):
         (f"{FALLBACK_PATH}/LKMT.TXT", USER_AGENT), (f"{FALLBACK_PATH}/LKTB.TXT", USER_AGENT)]
 
 
-def test_station_files_are_asked_a_few_at_once(upstream):
-    """Each file takes a good part of the time-out to come, so one after another they would
-    outlast the gathering's deadline, and all at once they would flood NOAA."""
+def test_station_files_are_asked_a_few_at_once(upstream, monkeypatch):
+    """Each file takes a while to come, so one after another they would outlast the
+    gathering's deadline, and all at once they would flood NOAA."""
     upstream.failing.add(METAR)
     upstream.dripping.add(FALLBACK)
     upstream.drip_every = 0.002
     reports = {f"LKA{n}": f"LKA{n} 171030Z 24008KT CAVOK 05/01 Q1021" for n in range(6)}
     upstream.fallback_reports.update(reports)
+    asking, most, counting = 0, 0, threading.Lock()
+
+    def counted(url: str, limits: Limits) -> bytes:
+        nonlocal asking, most
+        with counting:
+            asking += 1
+            most = max(most, asking)
+        try:
+            return fetch(url, limits)
+        finally:
+            with counting:
+                asking -= 1
+
+    monkeypatch.setattr(observations, "fetch", counted)
 
     found = fetch_reports(upstream.metar_url, list(reports), upstream.fallback_url,
                           Limits(timeout=5, max_size=64 * 1024))
 
     assert found == reports
-    assert upstream.most_at_once == 4
+    assert most == observations.FALLBACK_AT_ONCE == 4
 
 
 def test_a_station_file_that_breaks_the_reading_costs_only_that_station(upstream, monkeypatch,
