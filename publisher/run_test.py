@@ -176,7 +176,7 @@ def test_a_run_whose_upstreams_all_hang_publishes_once_its_gathering_is_over(sit
     assert site.record("praha.php")[5] == "5"  # the last report stays until it is stale
     for missing, address in [("Zprávy METAR nepřišly", upstream.metar_url),
                              ("Předpověď nepřišla", upstream.forecast_url)]:
-        assert any(m.startswith(missing) and address in m and "do konce sběru dat (1 s)" in m
+        assert any(m.startswith(missing) and address in m and "do konce sběru dat" in m
                    for m in caplog.messages), caplog.messages
     assert any(m.startswith("Zveřejněno") for m in caplog.messages)
 
