@@ -17,6 +17,12 @@ METAR_FALLBACK_URL = "https://tgftp.nws.noaa.gov/data/observations/metar/station
 FORECAST_URL = "https://api.open-meteo.com/v1/forecast"
 SOURCES = ("metar", "synthetic")
 LIVE_DIR = Path("/var/lib/zorbit-nginx")
+# Seconds the whole gathering may take: well inside the timer's five minutes and the service's
+# start limit (deploy/zorbit-publisher.service), which must leave time to render and publish.
+GATHER_DEADLINE = 90
+LONGEST_GATHERING = 180
+# Bytes; what the upstreams answer for a hundred stations is tens of kilobytes.
+MAX_ANSWER_SIZE = 4 * 1024 * 1024
 # A station's path becomes a file of the site, so it may name nothing outside it.
 SAFE_PATH = re.compile(r"/(?:[A-Za-z0-9_-][A-Za-z0-9._-]*/)*[A-Za-z0-9_-][A-Za-z0-9._-]*")
 ICAO = re.compile(r"[A-Z][A-Z0-9]{3}")
@@ -50,7 +56,9 @@ class Config:
     metar_url: str
     metar_fallback_url: str
     forecast_url: str
-    timeout: float
+    timeout: float  # seconds one request may take in all
+    max_answer_size: int  # bytes; a longer answer is refused, not read
+    gather_deadline: float  # seconds all upstreams together may take
     state_dir: Path | None
     release: Path | None  # the update files of a release, as scripts/release.sh makes them
     serving: Serving
@@ -233,8 +241,8 @@ def parse(text: str) -> Config:
     except tomllib.TOMLDecodeError as error:
         raise ConfigError("(soubor)", f"není platný TOML: {error}") from None
     top = _Table(document).only("servers", "source", "metar_url", "metar_fallback_url",
-                                "forecast_url", "timeout", "state_dir", "release", "serving",
-                                "station", "page")
+                                "forecast_url", "timeout", "max_answer_size", "gather_deadline",
+                                "state_dir", "release", "serving", "station", "page")
     source = top.text("source", "metar")
     if source not in SOURCES:
         raise ConfigError("source", f"„{source}“ není jeden z {', '.join(SOURCES)}")
@@ -253,6 +261,9 @@ def parse(text: str) -> Config:
         metar_fallback_url=top.address("metar_fallback_url", METAR_FALLBACK_URL),
         forecast_url=top.address("forecast_url", FORECAST_URL),
         timeout=top.number("timeout", 1, 300, 20),
+        max_answer_size=int(top.number("max_answer_size", 64 * 1024, 256 * 1024 * 1024,
+                                       MAX_ANSWER_SIZE)),
+        gather_deadline=top.number("gather_deadline", 1, LONGEST_GATHERING, GATHER_DEADLINE),
         state_dir=top.path("state_dir"), release=top.path("release"),
         serving=Serving(announcement=serving.path("announcement"),
                         live_dir=serving.path("live_dir") or LIVE_DIR,

@@ -3,7 +3,7 @@
     with FakeUpstream() as upstream:
         upstream.reports["LKPR"] = ["METAR LKPR 171030Z 24008KT CAVOK 05/01 Q1021"]
         upstream.forecasts[(50.1008, 14.26)] = [(3, 1.2, 6.8), (2, -0.5, 8.4)]
-        fetch_reports(upstream.metar_url, ["LKPR"], upstream.fallback_url, 0.5)
+        fetch_reports(upstream.metar_url, ["LKPR"], upstream.fallback_url, Limits(0.5, 65536))
 
 The base addresses (one server on 127.0.0.1, a free port, the paths of the real services):
 
@@ -28,7 +28,13 @@ The base addresses (one server on 127.0.0.1, a free port, the paths of the real 
 
 Faults, by API name (METAR, FALLBACK, FORECAST), in sets that can change at any time:
 `failing` answers 500, `garbled` answers 200 with `garbage` (an HTML page unless set otherwise),
-`silent` takes the request and never answers until the fake is closed.
+`silent` takes the request and never answers until the fake is closed, `redirecting` answers 302
+to the same address with one more `hop=N` parameter, for ever. Two more change how any answer
+comes: `dripping` sends it (status line, headers, body) one byte every `drip_every` seconds,
+and `huge` gives it a body of `huge_size` bytes (100 MB unless set) framed as `huge_framing`
+says: LENGTH announces it in Content-Length, CHUNKED sends it in chunks, UNANNOUNCED sends it
+with no length until the connection closes. `huge_sent` counts the bytes of huge bodies written;
+a client that hangs up ends the body.
 
 `requests` lists every request as (path, raw query string, User-Agent) in the order they came.
 """
@@ -39,7 +45,7 @@ import json
 import threading
 from datetime import datetime, timedelta, timezone
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
-from typing import NamedTuple
+from typing import BinaryIO, NamedTuple
 from urllib.parse import parse_qs, urlsplit
 from zoneinfo import ZoneInfo, ZoneInfoNotFoundError
 
@@ -53,6 +59,9 @@ DEFAULT_FORECAST_DAYS = 7
 JSON_TYPE = "application/json; charset=utf-8"
 HTML_PAGE = (b"<!DOCTYPE html>\n<html><head><title>503 Service Unavailable</title></head>\n"
              b"<body><h1>Service Unavailable</h1><p>Please try again later.</p></body></html>\n")
+
+LENGTH, CHUNKED, UNANNOUNCED = "length", "chunked", "unannounced"
+HUGE_BLOCK = b"x" * 65536
 
 Day = tuple[int | None, float | None, float | None]  # weather_code, min, max
 DAY_COLUMNS = {"weather_code": 0, "temperature_2m_min": 1, "temperature_2m_max": 2}
@@ -95,7 +104,14 @@ class FakeUpstream:
         self.failing: set[str] = set()
         self.garbled: set[str] = set()
         self.silent: set[str] = set()
+        self.redirecting: set[str] = set()
+        self.dripping: set[str] = set()
+        self.huge: set[str] = set()
         self.garbage = HTML_PAGE
+        self.drip_every = 0.05
+        self.huge_size = 100_000_000
+        self.huge_framing = LENGTH
+        self.huge_sent = 0
         self.requests: list[Request] = []
         self.released = threading.Event()  # set when closing, so silent answers end
         self._server = ThreadingHTTPServer(("127.0.0.1", 0), _Handler)
@@ -177,6 +193,21 @@ class FakeUpstream:
                 "daily_units": {v: DAILY_UNITS[v] for v in ["time", *variables]}, "daily": daily}
 
 
+class _Dripping:
+    """A handler's output, one byte every `drip_every` seconds; the rest is dropped once the fake
+    closes."""
+
+    def __init__(self, out: BinaryIO, upstream: FakeUpstream):
+        self.out, self.upstream = out, upstream
+
+    def write(self, data: bytes) -> int:
+        for index in range(len(data)):
+            if self.upstream.released.wait(self.upstream.drip_every):
+                break
+            self.out.write(data[index:index + 1])
+        return len(data)
+
+
 class _Handler(BaseHTTPRequestHandler):
     def log_message(self, format: str, *args: object) -> None:
         pass  # the tests' output stays readable
@@ -187,6 +218,18 @@ class _Handler(BaseHTTPRequestHandler):
         upstream.requests.append(Request(target.path, target.query,
                                          self.headers.get("User-Agent", "")))
         api = _api(target.path)
+        self.huge = api in upstream.huge
+        plain = self.wfile
+        if api in upstream.dripping:
+            self.wfile = _Dripping(plain, upstream)  # type: ignore[assignment]
+        try:
+            self.answer(upstream, api, target.path, target.query)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the client gave up, as one with a time-out or a size limit does
+        finally:
+            self.wfile = plain
+
+    def answer(self, upstream: FakeUpstream, api: str | None, path: str, query: str) -> None:
         if api is None:
             self.send(404, b"Not Found\n", "text/plain")
         elif api in upstream.silent:
@@ -195,17 +238,42 @@ class _Handler(BaseHTTPRequestHandler):
             self.send(500, b"Internal Server Error\n", "text/plain")
         elif api in upstream.garbled:
             self.send(200, upstream.garbage, "text/html")
+        elif api in upstream.redirecting:
+            hop = f"hop={len(upstream.requests)}"
+            self.send(302, b"", "text/plain", f"{path}?{query}&{hop}" if query else f"{path}?{hop}")
         else:
             try:
-                status, body = upstream.answer(api, target.path, parse_qs(target.query))
+                status, body = upstream.answer(api, path, parse_qs(query))
             except _BadRequest as error:
                 status, body = 400, json.dumps({"error": True, "reason": str(error)}).encode()
             self.send(status, body, JSON_TYPE if api == FORECAST else "text/plain")
 
-    def send(self, status: int, body: bytes, content_type: str) -> None:
+    def send(self, status: int, body: bytes, content_type: str, location: str = "") -> None:
         self.send_response(status)
         self.send_header("Content-Type", content_type)
+        if location:
+            self.send_header("Location", location)
+        if self.huge:
+            self.send_huge()
+            return
         if status != 204:
             self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
+
+    def send_huge(self) -> None:
+        upstream: FakeUpstream = self.server.upstream  # type: ignore[attr-defined]
+        framing, left = upstream.huge_framing, upstream.huge_size
+        if framing == LENGTH:
+            self.send_header("Content-Length", str(left))
+        elif framing == CHUNKED:
+            self.send_header("Transfer-Encoding", "chunked")
+        self.end_headers()
+        while left > 0 and not upstream.released.is_set():
+            piece = HUGE_BLOCK[:left]
+            self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece) if framing == CHUNKED
+                             else piece)
+            upstream.huge_sent += len(piece)
+            left -= len(piece)
+        if framing == CHUNKED:
+            self.wfile.write(b"0\r\n\r\n")

@@ -9,7 +9,7 @@ import math
 import reprlib
 from decimal import Decimal
 
-from publisher.http_fetch import UpstreamError, excerpt, fetch, with_query
+from publisher.http_fetch import Limits, UpstreamError, excerpt, fetch, with_query
 from publisher.model import Forecast
 
 DAILY = ("weather_code", "temperature_2m_max", "temperature_2m_min")
@@ -108,7 +108,7 @@ def _coordinates(values: list[float]) -> str:
 
 
 def fetch_forecasts(forecast_url: str, places: list[tuple[float, float]],
-                    timeout: float) -> list[Forecast | None]:
+                    limits: Limits) -> list[Forecast | None]:
     """Tomorrow at each (latitude, longitude), in the order given; None for a place the model
     has no values for, or one with a value no weather has (logged). An answer that is not the
     documented JSON raises UpstreamError as a whole, since which place each object belongs to
@@ -119,7 +119,7 @@ def fetch_forecasts(forecast_url: str, places: list[tuple[float, float]],
         "latitude": _coordinates([latitude for latitude, _ in places]),
         "longitude": _coordinates([longitude for _, longitude in places]),
         "daily": ",".join(DAILY), "timezone": TIMEZONE, "forecast_days": str(TOMORROW + 1)})
-    body = fetch(url, timeout)
+    body = fetch(url, limits)
     try:
         # Decimals keep the numbers as written, however long; NaN and Infinity stay floats and
         # are refused.

@@ -10,13 +10,13 @@ import pytest
 
 from publisher.fake_upstream import FORECAST, FORECAST_PATH, FakeUpstream
 from publisher.forecast import fetch_forecasts, sentence
-from publisher.http_fetch import USER_AGENT, UpstreamError
+from publisher.http_fetch import USER_AGENT, Limits, UpstreamError
 from publisher.model import Forecast
 
 PRAHA = (50.1008, 14.2632)
 BRNO = (49.1513, 16.6944)
 OSTRAVA = (49.6963, 18.1111)
-TIMEOUT = 0.5
+LIMITS = Limits(timeout=0.5, max_size=64 * 1024)
 # The codes the API documents: WMO 4677 as far as a forecast model predicts it.
 DOCUMENTED_CODES = (0, 1, 2, 3, 45, 48, 51, 53, 55, 56, 57, 61, 63, 65, 66, 67, 71, 73, 75, 77,
                     80, 81, 82, 85, 86, 95, 96, 99)
@@ -32,7 +32,7 @@ def test_one_request_for_all_places_gives_tomorrow_of_each_in_order(upstream):
     upstream.forecasts[PRAHA] = [(0, -5.0, 1.0), (2, 2.0, 8.0), (3, 4.0, 6.0)]
     upstream.forecasts[OSTRAVA] = [(61, 3.0, 9.0), (71, -3.4, 0.4)]
 
-    found = fetch_forecasts(upstream.forecast_url, [PRAHA, BRNO, OSTRAVA], TIMEOUT)
+    found = fetch_forecasts(upstream.forecast_url, [PRAHA, BRNO, OSTRAVA], LIMITS)
 
     assert found == [Forecast(2, low=2, high=8), None, Forecast(71, low=-3, high=0)]
     [(path, query, agent)] = upstream.requests
@@ -46,7 +46,7 @@ def test_one_request_for_all_places_gives_tomorrow_of_each_in_order(upstream):
 def test_one_place_is_answered_by_a_single_object(upstream):
     upstream.forecasts[BRNO] = [(0, 0.0, 0.0), (45, -1.0, 4.0)]
 
-    assert fetch_forecasts(upstream.forecast_url, [BRNO], TIMEOUT) == [Forecast(45, -1, 4)]
+    assert fetch_forecasts(upstream.forecast_url, [BRNO], LIMITS) == [Forecast(45, -1, 4)]
 
 
 @pytest.mark.parametrize("value, whole", [(2.5, 3), (-0.5, 0), (-2.5, -2), (0.5, 1), (-1.5, -1),
@@ -56,7 +56,7 @@ def test_one_place_is_answered_by_a_single_object(upstream):
 def test_temperatures_are_rounded_half_up(upstream, value, whole):
     upstream.forecasts[PRAHA] = [(0, 0, 0), (1, value, value)]
 
-    [tomorrow] = fetch_forecasts(upstream.forecast_url, [PRAHA], TIMEOUT)
+    [tomorrow] = fetch_forecasts(upstream.forecast_url, [PRAHA], LIMITS)
 
     assert (tomorrow.low, tomorrow.high) == (whole, whole)
     assert sentence(tomorrow) == f"Zítra skoro jasno, teploty {whole} až {whole} °C."
@@ -68,7 +68,7 @@ def test_a_place_without_values_for_tomorrow_has_no_forecast(upstream, tomorrow)
     upstream.forecasts[PRAHA] = [(0, 1.0, 5.0), *tomorrow]
     upstream.forecasts[BRNO] = [(0, 1.0, 5.0), (3, 1.0, 5.0)]
 
-    assert fetch_forecasts(upstream.forecast_url, [PRAHA, BRNO], TIMEOUT) == \
+    assert fetch_forecasts(upstream.forecast_url, [PRAHA, BRNO], LIMITS) == \
         [None, Forecast(3, 1, 5)]
 
 
@@ -94,7 +94,7 @@ def test_an_answer_not_shaped_as_documented_is_an_upstream_error(upstream, body)
     upstream.garbage = body
 
     with pytest.raises(UpstreamError, match="není předpověď"):
-        fetch_forecasts(upstream.forecast_url, [PRAHA], TIMEOUT)
+        fetch_forecasts(upstream.forecast_url, [PRAHA], LIMITS)
 
 
 def with_praha_tomorrow(series: str, literal: bytes) -> bytes:
@@ -129,7 +129,7 @@ def test_a_value_no_weather_has_leaves_only_its_place_without_forecast(upstream,
     upstream.garbled.add(FORECAST)
     upstream.garbage = with_praha_tomorrow(series, literal)
 
-    found = fetch_forecasts(upstream.forecast_url, [PRAHA, BRNO], TIMEOUT)
+    found = fetch_forecasts(upstream.forecast_url, [PRAHA, BRNO], LIMITS)
 
     assert found == [None, Forecast(2, 2, 8)]
     [logged] = caplog.messages
@@ -141,7 +141,7 @@ def test_series_that_end_today_give_no_forecast(upstream):
     upstream.garbage = daily(time=["2026-12-17"], weather_code=[3], temperature_2m_max=[6.1],
                              temperature_2m_min=[1.0])
 
-    assert fetch_forecasts(upstream.forecast_url, [PRAHA], TIMEOUT) == [None]
+    assert fetch_forecasts(upstream.forecast_url, [PRAHA], LIMITS) == [None]
 
 
 @pytest.mark.parametrize("fault, reason", [("failing", "HTTP 500"), ("silent", "bez odpovědi")])
@@ -149,7 +149,7 @@ def test_an_api_that_fails_is_an_upstream_error(upstream, fault, reason):
     getattr(upstream, fault).add(FORECAST)
 
     with pytest.raises(UpstreamError, match=reason):
-        fetch_forecasts(upstream.forecast_url, [PRAHA, BRNO], TIMEOUT)
+        fetch_forecasts(upstream.forecast_url, [PRAHA, BRNO], LIMITS)
 
 
 @pytest.mark.parametrize("forecast, text", [

@@ -3,6 +3,7 @@ second run changes, what a failing upstream leaves, and that runs never overlap.
 
 from __future__ import annotations
 
+import dataclasses
 import fcntl
 import logging
 import time
@@ -11,10 +12,11 @@ from html.parser import HTMLParser
 
 import pytest
 
-from publisher import announcement, config, publish, readings, run, state
+from publisher import announcement, config, forecast, observations, publish, readings, run, state
 from publisher.config_test import TABLES as STATIONS
-from publisher.fake_upstream import FORECAST, METAR, FakeUpstream
+from publisher.fake_upstream import FALLBACK, FORECAST, METAR, FakeUpstream
 from publisher.forecast_test import with_praha_tomorrow
+from publisher.side_by_side import side_by_side
 
 
 def _test_clock() -> int:
@@ -28,6 +30,9 @@ def _test_clock() -> int:
 
 
 NOW = _test_clock()
+# How long a test waits for a run whose gathering may take a second: a run the upstreams hold
+# takes minutes.
+PATIENCE = 20
 
 
 def report(icao: str, minutes_ago: int, rest: str) -> str:
@@ -88,10 +93,11 @@ def test_a_run_publishes_the_whole_site_from_one_request_to_each_upstream(site, 
                                                              "/online/brno.php")
     assert sorted(outcome.written) == sorted(
         p.relative_to(site.out).as_posix() for p in site.out.rglob("*") if p.is_file())
-    asked = [(path, query) for path, query, agent in upstream.requests
-             if agent.startswith("Zorbit2-publisher/")]
+    asked = {path: query for path, query, agent in upstream.requests
+             if agent.startswith("Zorbit2-publisher/")}
     assert len(asked) == len(upstream.requests) == 2
-    assert "ids=LKPR,LKTB" in asked[0][1] and "latitude=50.1008,49.151" in asked[1][1]
+    assert "ids=LKPR,LKTB" in asked["/api/data/metar"]
+    assert "latitude=50.1008,49.151" in asked["/v1/forecast"]
 
 
 
@@ -203,6 +209,60 @@ def test_a_forecast_no_weather_has_costs_only_its_own_station_the_forecast(site,
     assert praha[8] == readings.NO_FORECAST and brno[8] == "Zítra polojasno, teploty 2 až 8 °C."
     assert praha[1:6:4] == ["240", "5"] and brno[1:6:4] == ["-", "-2"]
     assert any("50.1008,14.2600" in message for message in caplog.messages), caplog.messages
+
+
+def run_with_patience(site, minutes_later: int) -> None:
+    """One run; a run that has not ended after PATIENCE seconds fails the test, and the fake's
+    closing lets it go."""
+    [ran] = side_by_side([lambda: site.run(minutes_later)], 1, time.monotonic() + PATIENCE)
+    ran.result()
+
+
+@pytest.mark.parametrize("fault", ["silent", "dripping"])
+def test_a_run_whose_upstreams_all_hang_publishes_once_its_gathering_is_over(site, upstream,
+                                                                           fault, caplog):
+    site.run()
+    upstream.reports.pop("LKTB")  # left to its station file, which hangs as well
+    getattr(upstream, fault).update({METAR, FALLBACK, FORECAST})
+    upstream.drip_every = 0.5  # each byte well within a socket read's time-out
+    site.settings = dataclasses.replace(site.settings, timeout=60, gather_deadline=1)
+
+    with caplog.at_level(logging.INFO, logger="publisher"):
+        run_with_patience(site, minutes_later=61)
+
+    assert site.record("praha.php")[5] == "5"  # the last report stays until it is stale
+    for missing, address in [("Zprávy METAR nepřišly", upstream.metar_url),
+                             ("Předpověď nepřišla", upstream.forecast_url)]:
+        assert any(m.startswith(missing) and address in m and "do konce sběru dat" in m
+                   for m in caplog.messages), caplog.messages
+    assert any(m.startswith("Zveřejněno") for m in caplog.messages)
+
+
+def _breaks(*_: object) -> None:
+    raise KeyError("a fault of ours")
+
+
+@pytest.mark.parametrize("source, fault, logged", [
+    ("METAR", "breaks", "nečekaná chyba"), ("forecast", "breaks", "nečekaná chyba"),
+    ("METAR", "hangs", "nedoběhlo do konce vyhrazeného času")])  # e.g. in a name lookup
+def test_a_source_that_breaks_or_hangs_costs_only_its_own_news(site, upstream, monkeypatch,
+                                                              source, fault, logged, caplog):
+    site.run()
+    upstream.reports["LKPR"].insert(0, report("LKPR", 0, "25014KT 9999 SCT030 06/M01 Q1012"))
+    upstream.forecasts[(50.1008, 14.26)] = [(3, 1.0, 4.0), (0, 2.0, 9.0)]
+    site.settings = dataclasses.replace(site.settings, gather_deadline=1)
+    module, name = (observations, "fetch_reports") if source == "METAR" else (
+        forecast, "fetch_forecasts")
+    monkeypatch.setattr(module, name,
+                        _breaks if fault == "breaks" else lambda *_: upstream.released.wait())
+
+    with caplog.at_level(logging.ERROR, logger="publisher"):
+        run_with_patience(site, minutes_later=61)
+
+    praha = site.record("praha.php")
+    assert (praha[5] == "6", praha[8] == "Zítra jasno, teploty 2 až 9 °C.") == (
+        source != "METAR", source == "METAR")
+    assert any(logged in m for m in caplog.messages), caplog.messages
 
 
 def test_a_station_missing_from_the_answer_comes_from_the_station_files(site, upstream):
