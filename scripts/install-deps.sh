@@ -8,7 +8,7 @@ packages=(
   wine wine64 xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-dejavu-extra
   locales python3 python3-pytest python3-pytest-rerunfailures python3-yaml tinyproxy fp-compiler
   clang libclang-rt-14-dev clang-format nsis osslsigncode nginx-light libgeo-metar-perl apache2-utils
-  tzdata
+  tzdata rsync
 )
 
 missing=()
