@@ -1,6 +1,6 @@
 """Mirrors of the published site on loopback, made as the README tells a host's admin: the
-site copied with rsync, then the web server's data, each mirror a copy folder of its own served
-by an nginx of its own on a port of its own."""
+site copied with rsync, then the announcement the publisher staged for the web server, each
+mirror a copy folder of its own served by an nginx of its own on a port of its own."""
 
 from __future__ import annotations
 
@@ -9,25 +9,38 @@ import subprocess
 from pathlib import Path
 
 from harness.nginx import Answer, Nginx
-from publisher.nginx_syntax import nginx_text
+from publisher import announcement
+from publisher.nginx import MAPS_FILE, site_config
+from publisher.nginx_apply import apply
 
 # The README's copy: every file arrives whole, and all of them at the end of the transfer.
-RSYNC = ("rsync", "-a", "--delay-updates", "--delete-delay")
+SITE_COPY = ("-a", "--delay-updates", "--delete-delay")
 COPY_SECONDS = 120  # far beyond any copy the tests and the benchmark make
+
+
+def _rsync(arguments: list[str]) -> None:
+    copy = subprocess.run(["rsync", *arguments], capture_output=True, text=True,
+                          timeout=COPY_SECONDS)
+    if copy.returncode:
+        raise RuntimeError(f"rsync failed ({copy.returncode}):\n{copy.stderr}")
 
 
 def copy_site(site: Path, target: Path, kib_per_second: int | None = None) -> None:
     """Copies the folder `site` onto `target` with the documented rsync. A rate slows the copy
     down, so that readers can be seen to fall inside it."""
     limit = [f"--bwlimit={kib_per_second}"] if kib_per_second else []
-    copy = subprocess.run([*RSYNC, *limit, f"{site}/", f"{target}/"], capture_output=True,
-                          text=True, timeout=COPY_SECONDS)
-    if copy.returncode:
-        raise RuntimeError(f"rsync failed ({copy.returncode}):\n{copy.stderr}")
+    _rsync([*SITE_COPY, *limit, f"{site}/", f"{target}/"])
+
+
+def copy_file(source: Path, target: Path) -> None:
+    """One file copied as the README copies the announcement, into the target's folder."""
+    target.parent.mkdir(parents=True, exist_ok=True)
+    _rsync(["-a", str(source), str(target)])
 
 
 class Mirror:
-    """One mirror: `receive` a publication first, then `start` serving it."""
+    """One mirror, set up as a host's admin sets one up: the fixed site configuration, whose maps
+    its own apply tool makes. `receive` a publication first, then `start` serving it."""
 
     def __init__(self, folder: Path):
         self.folder = folder
@@ -35,37 +48,37 @@ class Mirror:
         self.site = folder / "site"
         self.port = Nginx.free_port()
         self.base = f"http://127.0.0.1:{self.port}/"
-        self._serving = ""
-        self._nginx: Nginx | None = None
+        self._staged = folder / "announcement" / "announcement.json"
+        self._live = folder / "live"
+        self._nginx = Nginx(folder / "nginx", self.port,
+                            site_config(self.site, f"127.0.0.1:{self.port}", "zorbit.test",
+                                        self._live / MAPS_FILE))
+        self._serving = False
 
-    def receive(self, site: Path, serving_output: Path, kib_per_second: int | None = None) -> None:
-        """The site, then the web server's configuration the publisher wrote, so that the
-        version answer never runs ahead of the files."""
+    def receive(self, site: Path, staged: Path, kib_per_second: int | None = None) -> None:
+        """The site, then the announcement the publisher staged, which the mirror's apply tool
+        makes live, so that the version answer never runs ahead of the files."""
         copy_site(site, self.site, kib_per_second)
-        serving = self._served_here(serving_output.read_text())
-        if serving == self._serving:
+        copy_file(staged, self._staged)
+        live = self._live / announcement.LIVE_FILE
+        if live.exists() and live.read_bytes() == self._staged.read_bytes():
             return
-        self._serving = serving
-        if self._nginx is not None:
-            self._nginx.reload(serving)
+        if not self._serving:
+            self._apply(["true"])  # nginx loads the maps as it starts
+            return
+        with self._nginx.reloading() as reload:
+            self._apply(reload)
 
-    def _served_here(self, config: str) -> str:
-        """The publishing host's configuration for this mirror. A real mirror keeps the host's
-        folder and port; on loopback each has its own."""
-        for directive, value in (("root", str(self.site)), ("listen", f"127.0.0.1:{self.port}")):
-            config, found = re.subn(rf"^(\s*){directive} [^;]*;$",
-                                    lambda line: f"{line[1]}{directive} {nginx_text(value)};",
-                                    config, count=1, flags=re.MULTILINE)
-            if not found:
-                raise ValueError(f"the web server's configuration has no {directive}")
-        return config
+    def _apply(self, reload: list[str]) -> None:
+        if not apply(self._staged, self._live, self._nginx.command, reload):
+            raise RuntimeError(f"the mirror's apply tool refused {self._staged}")
 
     def start(self) -> None:
-        self._nginx = Nginx(self.folder / "nginx", self.port, self._serving)
+        self._nginx.start()
+        self._serving = True
 
     def stop(self) -> None:
-        if self._nginx is not None:
-            self._nginx.stop()
+        self._nginx.stop()
 
     def get(self, target: str) -> Answer:
         return self._nginx.get(target)

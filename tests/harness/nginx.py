@@ -75,6 +75,10 @@ class Nginx:
         self._process: subprocess.Popen | None = None
 
     def __enter__(self) -> Nginx:
+        return self.start()
+
+    def start(self) -> Nginx:
+        """Checks the configuration, starts nginx and returns once it answers."""
         check = subprocess.run([*self.command, "-t"], capture_output=True, text=True)
         if check.returncode:
             raise RuntimeError(f"nginx refuses the configuration:\n{check.stderr}")

@@ -53,9 +53,10 @@ class Publisher:
         self.settings = config.parse(
             f'servers = [{servers}]\nmetar_url = "{upstream.metar_url}"\n'
             f'metar_fallback_url = ""\nforecast_url = "{upstream.forecast_url}"\n'
-            f'[serving]\nnginx_config = "{folder}/nginx-site.conf"\n{stations}')
+            f'[serving]\nannouncement = "{folder}/announcement/announcement.json"\n'
+            f'live_dir = "{folder}/live"\n{stations}')
         self.site = folder / "site"
-        self.serving_output = self.settings.serving.nginx_config
+        self.staged = self.settings.serving.announcement
         self.upstream = upstream
         self.records: list[dict[str, bytes]] = []  # by publication: each station's record
 
@@ -138,7 +139,7 @@ def receive_counting(mirror: Mirror, publisher: Publisher) -> tuple[int, int]:
     """The newest publication copied slowly onto `mirror`; the monitor's requests the mirror
     had answered when the copy began and when it ended."""
     before = len(monitor_requests(mirror))
-    mirror.receive(publisher.site, publisher.serving_output, SLOW_COPY_KIB_PER_SECOND)
+    mirror.receive(publisher.site, publisher.staged, SLOW_COPY_KIB_PER_SECOND)
     return before, len(monitor_requests(mirror))
 
 
@@ -175,7 +176,7 @@ def test_the_monitor_fails_over_to_a_live_mirror_and_never_sees_a_mixed_record(
     first, second, third = mirrors
     publisher.publish()
     for mirror in mirrors:
-        mirror.receive(publisher.site, publisher.serving_output)
+        mirror.receive(publisher.site, publisher.staged)
         mirror.start()
     # The definition files as the monitor would fetch them: all three mirrors in its list.
     for name in ("tpl.ini", "pwc.ini"):
@@ -189,7 +190,7 @@ def test_the_monitor_fails_over_to_a_live_mirror_and_never_sees_a_mixed_record(
     # The first mirror goes down after the others have the new publication.
     current = publisher.publish()
     for mirror in (second, third):
-        mirror.receive(publisher.site, publisher.serving_output)
+        mirror.receive(publisher.site, publisher.staged)
     first.stop()
     stopped = time.monotonic()
     ask_for_readings(rig)
