@@ -1,0 +1,1 @@
+"""The publisher's upstreams, one module each, all answering the gathering's one question."""
