@@ -32,7 +32,12 @@ class Outcome:
 
 
 def state_folder(config: Config, out: Path) -> Path:
-    return config.state_dir or out.with_name(out.name + ".state")
+    """The folder of the state and the lock, the same however the site's folder is spelt (a
+    symlink, "./site/", "site/x/.."), or two runs would each take a lock of their own."""
+    if config.state_dir is not None:
+        return config.state_dir.resolve()
+    site = out.resolve()
+    return site.with_name(site.name + ".state")
 
 
 def _release(config: Config, out: Path) -> tuple[Release | None, dict[str, int]]:
@@ -46,6 +51,7 @@ def _release(config: Config, out: Path) -> tuple[Release | None, dict[str, int]]
 
 
 def run(config: Config, out: Path, now: int) -> Outcome:
+    out = out.resolve()
     folder = state_folder(config, out)
     folder.mkdir(parents=True, exist_ok=True)
     out.mkdir(parents=True, exist_ok=True)

@@ -7,6 +7,7 @@ import fcntl
 import logging
 import time
 from html.parser import HTMLParser
+from pathlib import Path
 
 import pytest
 
@@ -163,6 +164,21 @@ def test_a_run_that_finds_another_one_running_leaves_everything_to_it(site, tmp_
             site.run()
     assert not site.out.exists() or not any(site.out.iterdir())
     assert state.load(folder).stations == {}
+
+
+@pytest.mark.parametrize("spelling", ["link", "./site/", "site/online/.."])
+def test_every_spelling_of_the_folder_shares_one_lock_and_one_state(site, tmp_path, monkeypatch,
+                                                                    spelling):
+    site.run()
+    (tmp_path / "link").symlink_to(site.out)
+    monkeypatch.chdir(tmp_path)
+    folder = run.state_folder(site.settings, site.out)
+    with open(folder / "lock") as held:
+        fcntl.flock(held, fcntl.LOCK_EX)
+        with pytest.raises(run.RunningAlready):
+            run.run(site.settings, Path(spelling), NOW)
+    run.run(site.settings, Path(spelling), NOW + 60)
+    assert [lock.parent for lock in tmp_path.rglob("lock")] == [folder]
 
 
 def test_a_wrong_configuration_publishes_nothing_and_names_its_key(tmp_path, caplog):
