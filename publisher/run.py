@@ -50,6 +50,16 @@ def _release(config: Config, out: Path) -> tuple[Release | None, dict[str, int]]
         return None, {}
 
 
+def _remove_leftovers(config: Config, out: Path, folder: Path) -> None:
+    """Tidies every folder the run writes: the site with its subfolders, and the state's and
+    the web server's folders, which get single files."""
+    left = site_files.remove_leftovers(out) + site_files.remove_leftovers(folder, below=False)
+    if config.serving.nginx_config is not None:
+        left += site_files.remove_leftovers(config.serving.nginx_config.parent, below=False)
+    for path in left:
+        log.warning("Odstraněn zbytek přerušeného zápisu: %s", path)
+
+
 def run(config: Config, out: Path, now: int) -> Outcome:
     out = out.resolve()
     folder = state_folder(config, out)
@@ -60,8 +70,7 @@ def run(config: Config, out: Path, now: int) -> Outcome:
             fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
         except BlockingIOError:
             raise RunningAlready("Předchozí běh publikování ještě neskončil.") from None
-        for path in site_files.remove_leftovers(out):
-            log.warning("Odstraněn zbytek přerušeného zápisu: %s", path)
+        _remove_leftovers(config, out, folder)
         known = state.load(folder)
         gather(config, known, now)
         release, downloads = _release(config, out)

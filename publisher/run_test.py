@@ -14,6 +14,7 @@ import pytest
 from publisher import config, publish, run, state
 from publisher.config_test import TABLES as STATIONS
 from publisher.fake_upstream import FORECAST, METAR, FakeUpstream
+from publisher.site_files_test import writers  # noqa: F401 (a fixture)
 
 # A minute past the current hour: the fake's forecast days are the real ones, and the graphs'
 # right edge, the next full hour, stays put for the runs of the next hour.
@@ -164,6 +165,18 @@ def test_a_run_that_finds_another_one_running_leaves_everything_to_it(site, tmp_
             site.run()
     assert not site.out.exists() or not any(site.out.iterdir())
     assert state.load(folder).stations == {}
+
+
+def test_a_run_tidies_what_a_killed_run_left_in_every_folder_it_writes(site, writers):
+    site.run()
+    gone, _ = writers
+    left = [run.state_folder(site.settings, site.out) / f".{state.FILE_NAME}.{gone}.tmp",
+            site.nginx.with_name(f".{site.nginx.name}.{gone}.tmp"),
+            site.out / "online" / f".praha.php.{gone}.tmp"]
+    for path in left:
+        path.write_bytes(b"half")
+    site.run(minutes_later=5)
+    assert [path for path in left if path.exists()] == []
 
 
 @pytest.mark.parametrize("spelling", ["link", "./site/", "site/online/.."])

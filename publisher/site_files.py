@@ -4,9 +4,13 @@ itself under a name the web server never serves, then renamed over the old one."
 from __future__ import annotations
 
 import os
+import re
 from pathlib import Path
 
 TEMPORARY_PREFIX = "."  # the web server refuses names starting with a dot
+# A temporary names its writer's process, so that a run tells another run's work in progress
+# from what a killed one left.
+TEMPORARY = re.compile(re.escape(TEMPORARY_PREFIX) + r".+\.(\d{1,7})\.tmp")
 
 
 def replace(target: Path, data: bytes) -> None:
@@ -23,12 +27,26 @@ def replace(target: Path, data: bytes) -> None:
         temporary.unlink(missing_ok=True)
 
 
-def remove_leftovers(root: Path) -> list[Path]:
-    """Deletes what a run that was killed in the middle of a write left beside its target; call
-    it only while no other run can write."""
-    left = [path for path in root.rglob(f"{TEMPORARY_PREFIX}*.tmp") if path.is_file()]
-    for path in left:
-        path.unlink()
+def _running(pid: int) -> bool:
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    except PermissionError:  # another user's process
+        return True
+    return True
+
+
+def remove_leftovers(folder: Path, below: bool = True) -> list[Path]:
+    """Deletes the temporaries that writers killed in the middle of a write left in `folder`,
+    and in its subfolders when `below`: a folder shared with other programs holds ours only at
+    its top. A temporary whose writer still runs is another publisher's work in progress."""
+    left = []
+    for path in folder.glob(f"{'**/' if below else ''}{TEMPORARY_PREFIX}*.tmp"):
+        writer = TEMPORARY.fullmatch(path.name)
+        if writer and path.is_file() and not _running(int(writer[1])):
+            path.unlink(missing_ok=True)
+            left.append(path)
     return left
 
 
