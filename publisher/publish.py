@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Publishes the Zorbit2 data server's whole site into a folder, from the configuration's
 upstreams; meant to run every few minutes from a timer. Exit status: 0 published (or skipped
-because the previous run is still going), 1 a wrong configuration, nothing published."""
+because the previous run is still going), 1 a wrong configuration, nothing published, 2 the run
+failed to write (a full disk), the previous publication stays."""
 
 from __future__ import annotations
 
@@ -15,7 +16,7 @@ if __package__ in (None, ""):  # run as a script: the repository's root holds th
     sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 
 from publisher import config as configuration  # noqa: E402
-from publisher.run import RunningAlready, run  # noqa: E402
+from publisher.run import NothingPublished, RunningAlready, run  # noqa: E402
 
 
 def main(argv: list[str] | None = None) -> int:
@@ -33,6 +34,12 @@ def main(argv: list[str] | None = None) -> int:
         run(config, options.out, int(time.time()))
     except RunningAlready as skipped:
         logging.warning("%s Tento běh se vynechává.", skipped)
+    except NothingPublished as failed:
+        logging.error("%s", failed)
+        return 2
+    except OSError as error:
+        logging.error("Běh publikování selhal: %s", error)
+        return 2
     return 0
 
 

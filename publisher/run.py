@@ -26,6 +26,10 @@ class RunningAlready(RuntimeError):
     pass
 
 
+class NothingPublished(RuntimeError):
+    """The run could not write its files; the site stays as the previous run left it."""
+
+
 @dataclass
 class Outcome:
     written: list[str] = field(default_factory=list)  # the site's files that changed
@@ -75,8 +79,11 @@ def run(config: Config, out: Path, now: int) -> Outcome:
         gather(config, known, now)
         release, downloads = _release(config, out)
         site = render(config, known, now, release, downloads)
-        outcome = Outcome([path for path, data in site.files.items()
-                           if site_files.publish(out, path, data)])
+        try:
+            outcome = Outcome(site_files.publish_all(out, site.files))
+        except OSError as error:
+            raise NothingPublished(f"Soubory webu nelze zapsat, zůstává předchozí zveřejnění: "
+                                   f"{error}") from error
         if config.serving.nginx_config is not None:
             announcement = Announcement(release or NO_RELEASE, site.tpl_date, site.pwc_date)
             text = nginx.site_config(out.resolve(), config.serving.listen,

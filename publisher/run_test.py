@@ -3,15 +3,19 @@ second run changes, what a failing upstream leaves, and that runs never overlap.
 
 from __future__ import annotations
 
+import builtins
+import errno
 import fcntl
+import itertools
 import logging
+import os
 import time
 from html.parser import HTMLParser
 from pathlib import Path
 
 import pytest
 
-from publisher import config, publish, run, state
+from publisher import config, publish, run, site_files, state
 from publisher.config_test import TABLES as STATIONS
 from publisher.fake_upstream import FORECAST, METAR, FakeUpstream
 from publisher.site_files_test import writers  # noqa: F401 (a fixture)
@@ -43,17 +47,34 @@ def site(tmp_path, upstream):
             f'metar_url = "{upstream.metar_url}"\nmetar_fallback_url = "{upstream.fallback_url}"\n'
             f'forecast_url = "{upstream.forecast_url}"\ntimeout = 2\n'
             f'[serving]\nnginx_config = "{tmp_path}/nginx/site.conf"\n{STATIONS}')
+    settings_file = tmp_path / "config.toml"
+    settings_file.write_text(text, encoding="utf-8")
 
     class Site:
         out = tmp_path / "site"
         nginx = tmp_path / "nginx" / "site.conf"
         settings = config.parse(text)
 
+        def configure(self, old: str, new: str) -> None:
+            """Edits the configuration as the host's admin would."""
+            text = settings_file.read_text(encoding="utf-8").replace(old, new)
+            settings_file.write_text(text, encoding="utf-8")
+            self.settings = config.parse(text)
+
         def run(self, minutes_later: int = 0) -> run.Outcome:
             return run.run(self.settings, self.out, NOW + 60 * minutes_later)
 
+        def publish(self) -> int:
+            """A run as the timer starts it, with its exit status."""
+            return publish.main(["--config", str(settings_file), "--out", str(self.out)])
+
         def record(self, name: str) -> list[str]:
             return (self.out / "online" / name).read_bytes().decode("cp1250").split("|")
+
+        def files(self) -> dict[str, bytes]:
+            """Every file in the site's folder, temporaries too."""
+            return {path.relative_to(self.out).as_posix(): path.read_bytes()
+                    for path in self.out.rglob("*") if path.is_file()}
 
     return Site()
 
@@ -75,8 +96,7 @@ def test_a_run_publishes_the_whole_site_from_one_request_to_each_upstream(site, 
                  "soft/zorbit/stanice/brno.html", "soft/zorbit/licence.html"):
         assert (site.out / page).is_file(), page
     assert "location = /soft/newver.php" in site.nginx.read_text()
-    assert sorted(outcome.written) == sorted(
-        p.relative_to(site.out).as_posix() for p in site.out.rglob("*") if p.is_file())
+    assert sorted(outcome.written) == sorted(site.files())
     asked = [(path, query) for path, query, agent in upstream.requests
              if agent.startswith("Zorbit2-publisher/")]
     assert len(asked) == len(upstream.requests) == 2
@@ -165,6 +185,43 @@ def test_a_run_that_finds_another_one_running_leaves_everything_to_it(site, tmp_
             site.run()
     assert not site.out.exists() or not any(site.out.iterdir())
     assert state.load(folder).stations == {}
+
+
+class FullDisk:
+    """The site's folder with room for `room` more files: the next one is cut short, as a full
+    disk cuts it, and its writing fails."""
+
+    def __init__(self, site: Path, room: int):
+        self.site, self.room, self.full = site, room, False
+
+    def open(self, path, mode="r", *args, **kwargs):
+        if "w" in mode and self.site in Path(path).parents:
+            if self.room == 0:
+                self.full = True
+                Path(path).write_bytes(b"cut short")
+                raise OSError(errno.ENOSPC, os.strerror(errno.ENOSPC), str(path))
+            self.room -= 1
+        return builtins.open(path, mode, *args, **kwargs)
+
+
+def test_a_run_that_fills_the_disk_publishes_nothing_and_fails(site, monkeypatch, caplog):
+    """A renamed station changes its record, tpl.ini and pages together; a monitor must never
+    find the new record with the old tpl.ini."""
+    assert site.publish() == 0
+    before = site.files()
+    site.configure("Praha-Ruzyně", "Praha-Letiště")
+    for room in itertools.count():
+        disk = FullDisk(site.out.resolve(), room)
+        monkeypatch.setattr(site_files, "open", disk.open, raising=False)
+        caplog.clear()
+        status = site.publish()
+        if not disk.full:
+            break
+        assert (status, site.files()) == (2, before), f"room for {room} files"
+        assert any("No space left" in message for message in caplog.messages)
+    assert status == 0 and room > 1
+    assert site.record("praha.php")[0] == "Praha-Letiště"
+    assert "1N=Praha-Letiště\r\n" in (site.out / "tpl.ini").read_bytes().decode("cp1250")
 
 
 def test_a_run_tidies_what_a_killed_run_left_in_every_folder_it_writes(site, writers):

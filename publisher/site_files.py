@@ -1,5 +1,6 @@
-"""Writing the site so that a reader never sees half a file: each file is written beside
-itself under a name the web server never serves, then renamed over the old one."""
+"""Writing the site so that a reader never sees half a file nor half a run: each file is written
+beside itself under a name the web server never serves, then renamed over the old one, and the
+files of one run are renamed only when all of them are written."""
 
 from __future__ import annotations
 
@@ -13,18 +14,33 @@ TEMPORARY_PREFIX = "."  # the web server refuses names starting with a dot
 TEMPORARY = re.compile(re.escape(TEMPORARY_PREFIX) + r".+\.(\d{1,7})\.tmp")
 
 
-def replace(target: Path, data: bytes) -> None:
-    target.parent.mkdir(parents=True, exist_ok=True)
-    temporary = target.with_name(f"{TEMPORARY_PREFIX}{target.name}.{os.getpid()}.tmp")
+def _write_durably(path: Path, data: bytes) -> None:
+    with open(path, "wb") as file:
+        file.write(data)
+        file.flush()
+        os.fsync(file.fileno())
+    os.chmod(path, 0o644)
+
+
+def replace_all(files: dict[Path, bytes]) -> None:
+    """Puts every file in place or none: each is written whole under its temporary name first,
+    and only when all are, they are renamed over their targets one after another. A failed
+    write removes every temporary and leaves every target as it was."""
+    pending = [(target.with_name(f"{TEMPORARY_PREFIX}{target.name}.{os.getpid()}.tmp"), target,
+                data) for target, data in files.items()]
     try:
-        with open(temporary, "wb") as file:
-            file.write(data)
-            file.flush()
-            os.fsync(file.fileno())
-        os.chmod(temporary, 0o644)
-        os.replace(temporary, target)
+        for temporary, target, data in pending:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            _write_durably(temporary, data)
+        for temporary, target, _ in pending:
+            os.replace(temporary, target)
     finally:
-        temporary.unlink(missing_ok=True)
+        for temporary, _, _ in pending:
+            temporary.unlink(missing_ok=True)
+
+
+def replace(target: Path, data: bytes) -> None:
+    replace_all({target: data})
 
 
 def _running(pid: int) -> bool:
@@ -50,14 +66,24 @@ def remove_leftovers(folder: Path, below: bool = True) -> list[Path]:
     return left
 
 
-def publish(root: Path, relative: str, data: bytes) -> bool:
-    """Puts `data` at `relative` under `root` unless it is there already, so that an unchanged
-    file keeps its time and its copies on the mirrors stay as they are. Says whether it wrote."""
-    target = root / relative.lstrip("/")
+def _holds(target: Path, data: bytes) -> bool:
     try:
-        if target.read_bytes() == data:
-            return False
+        return target.read_bytes() == data
     except FileNotFoundError:
-        pass
-    replace(target, data)
-    return True
+        return False
+
+
+def publish_all(root: Path, files: dict[str, bytes]) -> list[str]:
+    """Puts the files (by their paths under `root`) that differ from what is there in place,
+    all or none (see replace_all); an unchanged file keeps its time, so its copies on the mirrors
+    stay as they are. Says which it wrote."""
+    targets = {relative: root / relative.lstrip("/") for relative in files}
+    changed = [relative for relative, target in targets.items()
+               if not _holds(target, files[relative])]
+    replace_all({targets[relative]: files[relative] for relative in changed})
+    return changed
+
+
+def publish(root: Path, relative: str, data: bytes) -> bool:
+    """Puts one file in place unless it is there already; says whether it wrote."""
+    return bool(publish_all(root, {relative: data}))
