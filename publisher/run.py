@@ -13,7 +13,7 @@ from publisher import nginx, site_files, state
 from publisher.config import Config
 from publisher.gather import gather
 from publisher.release_files import ReleaseError, publish_release
-from publisher.render import render
+from publisher.render import Site, render
 from publisher.versions import Announcement, Release
 
 log = logging.getLogger("publisher")
@@ -33,6 +33,7 @@ class NothingPublished(RuntimeError):
 @dataclass
 class Outcome:
     written: list[str] = field(default_factory=list)  # the site's files that changed
+    removed: list[str] = field(default_factory=list)  # the site's files no longer published
 
 
 def state_folder(config: Config, out: Path) -> Path:
@@ -64,6 +65,29 @@ def _remove_leftovers(config: Config, out: Path, folder: Path) -> None:
         log.warning("Odstraněn zbytek přerušeného zápisu: %s", path)
 
 
+def _withdraw(out: Path, path: str) -> bool:
+    try:
+        return site_files.withdraw(out, path)
+    except (OSError, ValueError) as error:
+        log.warning("Soubor %s, který web už nezveřejňuje, nelze odstranit: %s", path, error)
+        return False
+
+
+def _put_in_place(out: Path, site: Site, known: state.State) -> Outcome:
+    """Puts the site's changed files in place, all together, then takes off the site the files
+    the previous run published and this one does not; a file that cannot go leaves the others
+    to go all the same."""
+    try:
+        written = site_files.publish_all(out, site.files)
+    except OSError as error:
+        raise NothingPublished(f"Soubory webu nelze zapsat, zůstává předchozí zveřejnění: "
+                               f"{error}") from error
+    removed = [path for path in known.published
+               if path not in site.files and _withdraw(out, path)]
+    known.published = list(site.files)
+    return Outcome(written, removed)
+
+
 def run(config: Config, out: Path, now: int) -> Outcome:
     out = out.resolve()
     folder = state_folder(config, out)
@@ -76,22 +100,20 @@ def run(config: Config, out: Path, now: int) -> Outcome:
             raise RunningAlready("Předchozí běh publikování ještě neskončil.") from None
         _remove_leftovers(config, out, folder)
         known = state.load(folder)
+        state.follow_configuration(known, config.stations, now)
         gather(config, known, now)
         release, downloads = _release(config, out)
         site = render(config, known, now, release, downloads)
-        try:
-            outcome = Outcome(site_files.publish_all(out, site.files))
-        except OSError as error:
-            raise NothingPublished(f"Soubory webu nelze zapsat, zůstává předchozí zveřejnění: "
-                                   f"{error}") from error
+        outcome = _put_in_place(out, site, known)
         if config.serving.nginx_config is not None:
             announcement = Announcement(release or NO_RELEASE, site.tpl_date, site.pwc_date)
             text = nginx.site_config(out.resolve(), config.serving.listen,
                                      config.serving.server_name,
-                                     [station.path for station in config.stations], announcement)
+                                     site.readings_paths, announcement)
             target = config.serving.nginx_config
             if site_files.publish(target.parent, target.name, text.encode("utf-8")):
                 log.info("Nová konfigurace webového serveru: %s", target)
         state.save(folder, known)
-        log.info("Zveřejněno %d změněných souborů (pid %d)", len(outcome.written), os.getpid())
+        log.info("Zveřejněno %d změněných souborů, odstraněno %d (pid %d)", len(outcome.written),
+                 len(outcome.removed), os.getpid())
         return outcome

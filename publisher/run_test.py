@@ -7,6 +7,7 @@ import builtins
 import errno
 import fcntl
 import itertools
+import json
 import logging
 import os
 import time
@@ -20,6 +21,8 @@ from publisher.config_test import TABLES as STATIONS
 from publisher.fake_upstream import FORECAST, METAR, FakeUpstream
 from publisher.site_files_test import writers  # noqa: F401 (a fixture)
 
+BRNO = STATIONS[STATIONS.index('[[station]]\nname = "Brno'):STATIONS.index("[[page]]")]
+DAY = 24 * 60  # minutes
 # A minute past the current hour: the fake's forecast days are the real ones, and the graphs'
 # right edge, the next full hour, stays put for the runs of the next hour.
 NOW = int(time.time()) // 3600 * 3600 + 60
@@ -185,6 +188,52 @@ def test_a_run_that_finds_another_one_running_leaves_everything_to_it(site, tmp_
             site.run()
     assert not site.out.exists() or not any(site.out.iterdir())
     assert state.load(folder).stations == {}
+
+
+def test_a_removed_station_says_farewell_for_thirty_days_then_leaves_the_site(site):
+    site.run()
+    (site.out / "online" / "mine.txt").write_text("an admin's own file")
+    site.configure(BRNO, "")
+    site.run(minutes_later=5)
+    assert site.record("brno.php") == [
+        "Brno-Tuřany", "-", "-", "", "Neznámá", "-", "",
+        "Stanice už není zveřejňována, vyberte jinou.", "",
+        "https://zorbit.example.cz/soft/zorbit/onlinetep.html"]
+    assert not {"soft/zorbit/stanice/brno.html", "soft/zorbit/grafy/brno.png"} & set(site.files())
+    assert "Brno" not in (site.out / "tpl.ini").read_bytes().decode("cp1250")
+    assert '"/online/brno.php"' in site.nginx.read_text()
+    assert list(state.load(run.state_folder(site.settings, site.out)).stations) == [
+        "/online/praha.php"]
+    site.run(minutes_later=30 * DAY + 4)
+    assert site.record("brno.php")[7] == "Stanice už není zveřejňována, vyberte jinou."
+    site.run(minutes_later=30 * DAY + 5)
+    assert "online/brno.php" not in site.files() and "online/mine.txt" in site.files()
+    assert '"/online/brno.php"' not in site.nginx.read_text()
+    assert '"/online/praha.php"' in site.nginx.read_text()
+
+
+def test_a_state_saved_before_farewells_bids_one_but_removes_no_file_not_known_as_ours(site):
+    site.run()
+    saved = run.state_folder(site.settings, site.out) / state.FILE_NAME
+    older = json.loads(saved.read_text(encoding="utf-8"))
+    saved.write_text(json.dumps({key: older[key] for key in ("stations", "definition_dates")}),
+                     encoding="utf-8")
+    site.configure(BRNO, "")
+    site.run(minutes_later=5)
+    assert site.record("brno.php")[0:8:7] == ["-", "Stanice už není zveřejňována, vyberte jinou."]
+    assert (site.out / "soft/zorbit/stanice/brno.html").is_file()
+
+
+def test_a_station_back_during_its_farewell_is_published_as_before(site):
+    site.run()
+    published = site.files()
+    site.configure(BRNO, "")
+    site.run(minutes_later=5)
+    site.configure("[[page]]", BRNO + "[[page]]")
+    site.run(minutes_later=10)
+    assert site.record("brno.php")[0:6:5] == ["Brno-Tuřany", "-2"]
+    assert published.keys() == site.files().keys()
+    assert site.nginx.read_text().count('"/online/brno.php"') == 1
 
 
 class FullDisk:

@@ -6,7 +6,7 @@ from __future__ import annotations
 
 import os
 import re
-from pathlib import Path
+from pathlib import Path, PurePosixPath
 
 TEMPORARY_PREFIX = "."  # the web server refuses names starting with a dot
 # A temporary names its writer's process, so that a run tells another run's work in progress
@@ -87,3 +87,15 @@ def publish_all(root: Path, files: dict[str, bytes]) -> list[str]:
 def publish(root: Path, relative: str, data: bytes) -> bool:
     """Puts one file in place unless it is there already; says whether it wrote."""
     return bool(publish_all(root, {relative: data}))
+
+
+def withdraw(root: Path, relative: str) -> bool:
+    """Takes a file the publisher put in place off the site; says whether it was there. A path
+    that leads out of the site is never one of the publisher's files."""
+    if ".." in PurePosixPath(relative).parts:
+        raise ValueError(f"{relative} vede mimo web")
+    try:
+        (root / relative.lstrip("/")).unlink()
+    except FileNotFoundError:
+        return False
+    return True
