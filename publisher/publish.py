@@ -2,7 +2,7 @@
 """Publishes the Zorbit2 data server's whole site into a folder, from the configuration's
 upstreams; meant to run every few minutes from a timer. Exit status: 0 published (or skipped
 because the previous run is still going), 1 a wrong configuration, nothing published, 2 the run
-failed to write (a full disk), the previous publication stays."""
+could not write what it had to (a full disk); the site's files are still all of one run."""
 
 from __future__ import annotations
 
