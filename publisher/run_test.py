@@ -1,5 +1,6 @@
 """Whole publishing runs against stand-in upstreams on loopback: what a run publishes, what a
-second run changes, what a failing upstream leaves, and that runs never overlap."""
+second run changes, what a failing upstream, a removed station and a full disk leave, and that
+runs never overlap."""
 
 from __future__ import annotations
 
