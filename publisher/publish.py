@@ -3,7 +3,8 @@
 upstreams; meant to run every few minutes from a timer. With --nginx-site it publishes nothing
 and prints nginx's configuration of the site instead, which root installs once. Exit status:
 0 published (or skipped because the previous run is still going), 1 a wrong configuration,
-nothing published."""
+nothing published, 2 the run could not write what it had to (a full disk); the site's files are
+still all of one run."""
 
 from __future__ import annotations
 
@@ -18,7 +19,7 @@ if __package__ in (None, ""):  # run as a script: the repository's root holds th
 
 from publisher import config as configuration  # noqa: E402
 from publisher.nginx import MAPS_FILE, site_config  # noqa: E402
-from publisher.run import RunningAlready, run  # noqa: E402
+from publisher.run import NothingPublished, RunningAlready, run  # noqa: E402
 
 
 def main(argv: list[str] | None = None) -> int:
@@ -43,6 +44,12 @@ def main(argv: list[str] | None = None) -> int:
         run(config, options.out, int(time.time()))
     except RunningAlready as skipped:
         logging.warning("%s Tento běh se vynechává.", skipped)
+    except NothingPublished as failed:
+        logging.error("%s", failed)
+        return 2
+    except OSError as error:
+        logging.error("Běh publikování selhal: %s", error)
+        return 2
     return 0
 
 

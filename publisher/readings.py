@@ -20,6 +20,8 @@ STALE_AFTER = 2 * 3600  # seconds after which a report no longer describes the w
 UNKNOWN = "-"  # what the monitor shows for a value it has not got
 NO_FORECAST = "Předpověď na zítřek zatím není k dispozici."
 NO_REPORT = "Stanice zatím nehlásí."
+UNKNOWN_CLOUDINESS = "Neznámá"
+FAREWELL = "Stanice už není zveřejňována, vyberte jinou."
 # Cover in eighths: FEW 1-2, SCT 3-4, BKN 5-7, OVC 8.
 CLOUDINESS_BY_COVER = {"FEW": "Skoro jasno", "SCT": "Polojasno", "BKN": "Oblačno",
                        "OVC": "Zataženo"}
@@ -45,7 +47,7 @@ def cloudiness(metar: Metar) -> str:
     if metar.clouds:
         return CLOUDINESS_BY_COVER[max((layer.cover for layer in metar.clouds),
                                        key=COVER_ORDER.index)]
-    return "Jasno" if metar.clear_sky else "Neznámá"
+    return "Jasno" if metar.clear_sky else UNKNOWN_CLOUDINESS
 
 
 def relative_humidity(temperature: int | None, dewpoint: int | None) -> int | None:
@@ -110,13 +112,19 @@ def fields(station: Station, seen: Observation | None, forecast: str, link: str,
         value("wind_direction"),
         UNKNOWN if fresh is None or fresh.wind_speed is None else speed_text(fresh.wind_speed),
         value("humidity", ""),
-        "Neznámá" if seen is None else seen.cloudiness,
+        UNKNOWN_CLOUDINESS if seen is None else seen.cloudiness,
         value("temperature"),
         value("pressure", ""),
         message(seen, now),
         forecast or NO_FORECAST,
         link,
     ]
+
+
+def farewell_fields(name: str, link: str) -> list[str]:
+    """The record of a station that is no longer published, for monitors that still ask for
+    it: nothing measured, no forecast, and the link where their user picks another station."""
+    return [name, UNKNOWN, UNKNOWN, "", UNKNOWN_CLOUDINESS, UNKNOWN, "", FAREWELL, "", link]
 
 
 def record(values: list[str]) -> bytes:

@@ -15,11 +15,14 @@ STATIC = Path(__file__).resolve().parent / "static"  # pages written by hand: ma
 THERMOMETERS_FILE, PAGES_FILE = "tpl.ini", "pwc.ini"
 HOME_PAGES = ("index.html", "index.php")  # the program's page, under both names links use
 MAP_CHOICE = "mapa.php"
+STATION_LIST = f"{pages.MENU_FOLDER}onlinetep.html"  # every station, where a user picks one
 
 
 @dataclass(frozen=True)
 class Site:
     files: dict[str, bytes]  # by the path under the site's root
+    # What the web server serves as readings: the stations' paths and the farewells'.
+    readings_paths: list[str]
     tpl_date: str
     pwc_date: str
 
@@ -51,14 +54,23 @@ def render(config: Config, state: State, now: int, release: Release | None,
             record_fields=readings.fields(station, item.observation, sentence, link, now)))
     files = {view.station.path.lstrip("/"): readings.record(view.record_fields)
              for view in views}
+    files.update(_farewells(config, state))
     dates = state.definition_dates
     files[THERMOMETERS_FILE] = definitions.thermometers(list(config.stations),
                                                         list(config.servers), dates, now)
     files[PAGES_FILE] = definitions.pages(list(config.pages), dates, now)
     files.update({path: (STATIC / path).read_bytes() for path in _static_paths()})
     files.update(_pages(views, now, release, downloads))
-    return Site(files, definitions.date_of(dates, definitions.THERMOMETERS),
+    return Site(files, [station.path for station in config.stations] + list(state.farewells),
+                definitions.date_of(dates, definitions.THERMOMETERS),
                 definitions.date_of(dates, definitions.PAGES))
+
+
+def _farewells(config: Config, state: State) -> dict[str, bytes]:
+    """The records at the readings paths of stations removed lately."""
+    link = config.servers[0] + STATION_LIST
+    return {path.lstrip("/"): readings.record(readings.farewell_fields(farewell.name, link))
+            for path, farewell in state.farewells.items()}
 
 
 def _pages(views: list[pages.StationView], now: int, release: Release | None,
@@ -70,7 +82,7 @@ def _pages(views: list[pages.StationView], now: int, release: Release | None,
         **dict.fromkeys(HOME_PAGES, home),
         MAP_CHOICE: pages.map_choice(),
         f"{pages.MENU_FOLDER}mapazorbitu.html": pages.map_page(views),
-        f"{pages.MENU_FOLDER}onlinetep.html": pages.online_list(views),
+        STATION_LIST: pages.online_list(views),
         f"{pages.MENU_FOLDER}grafteplot.html": pages.graph_page(views, graph.right_edge(now)),
         f"{pages.MENU_FOLDER}t_rekordy.php": pages.records(views, now),
         f"{pages.MENU_FOLDER}t_predpoved.php": pages.forecast(views),

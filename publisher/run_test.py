@@ -1,22 +1,34 @@
 """Whole publishing runs against stand-in upstreams on loopback: what a run publishes, what a
-second run changes, what a failing upstream leaves, and that runs never overlap."""
+second run changes, what a failing upstream, a removed station and a full disk leave, and that
+runs never overlap."""
 
 from __future__ import annotations
 
+import builtins
 import dataclasses
+import errno
 import fcntl
+import itertools
+import json
 import logging
+import os
 import time
 from datetime import datetime, timezone
 from html.parser import HTMLParser
+from pathlib import Path
 
 import pytest
 
-from publisher import announcement, config, forecast, observations, publish, readings, run, state
+from publisher import (announcement, config, forecast, observations, publish, readings, run,
+                       site_files, state)
 from publisher.config_test import TABLES as STATIONS
 from publisher.fake_upstream import FALLBACK, FORECAST, METAR, FakeUpstream
 from publisher.forecast_test import with_praha_tomorrow
 from publisher.side_by_side import side_by_side
+from publisher.site_files_test import writers  # noqa: F401 (a fixture)
+
+BRNO = STATIONS[STATIONS.index('[[station]]\nname = "Brno'):STATIONS.index("[[page]]")]
+DAY = 24 * 60  # minutes
 
 
 def _test_clock() -> int:
@@ -58,17 +70,38 @@ def site(tmp_path, upstream):
             f'forecast_url = "{upstream.forecast_url}"\ntimeout = 2\n'
             f'[serving]\nannouncement = "{tmp_path}/announcement.json"\n'
             f'live_dir = "{tmp_path}/live"\n{STATIONS}')
+    settings_file = tmp_path / "config.toml"
+    settings_file.write_text(text, encoding="utf-8")
 
     class Site:
         out = tmp_path / "site"
         staged = tmp_path / "announcement.json"
         settings = config.parse(text)
 
+        def configure(self, old: str, new: str) -> None:
+            """Edits the configuration as the host's admin would."""
+            text = settings_file.read_text(encoding="utf-8").replace(old, new)
+            settings_file.write_text(text, encoding="utf-8")
+            self.settings = config.parse(text)
+
+        def readings_paths(self) -> tuple[str, ...]:
+            """The readings paths the web server is told to serve as readings."""
+            return announcement.read(self.staged).readings_paths
+
         def run(self, minutes_later: int = 0) -> run.Outcome:
             return run.run(self.settings, self.out, NOW + 60 * minutes_later)
 
+        def publish(self) -> int:
+            """A run as the timer starts it, with its exit status."""
+            return publish.main(["--config", str(settings_file), "--out", str(self.out)])
+
         def record(self, name: str) -> list[str]:
             return (self.out / "online" / name).read_bytes().decode("cp1250").split("|")
+
+        def files(self) -> dict[str, bytes]:
+            """Every file in the site's folder, temporaries too."""
+            return {path.relative_to(self.out).as_posix(): path.read_bytes()
+                    for path in self.out.rglob("*") if path.is_file()}
 
     return Site()
 
@@ -91,8 +124,7 @@ def test_a_run_publishes_the_whole_site_from_one_request_to_each_upstream(site, 
         assert (site.out / page).is_file(), page
     assert announcement.read(site.staged).readings_paths == ("/online/praha.php",
                                                              "/online/brno.php")
-    assert sorted(outcome.written) == sorted(
-        p.relative_to(site.out).as_posix() for p in site.out.rglob("*") if p.is_file())
+    assert sorted(outcome.written) == sorted(site.files())
     asked = {path: query for path, query, agent in upstream.requests
              if agent.startswith("Zorbit2-publisher/")}
     assert len(asked) == len(upstream.requests) == 2
@@ -280,6 +312,115 @@ def test_a_run_that_finds_another_one_running_leaves_everything_to_it(site, tmp_
             site.run()
     assert not site.out.exists() or not any(site.out.iterdir())
     assert state.load(folder).stations == {}
+
+
+def test_a_removed_station_says_farewell_for_thirty_days_then_leaves_the_site(site):
+    site.run()
+    (site.out / "online" / "mine.txt").write_text("an admin's own file")
+    site.configure(BRNO, "")
+    site.run(minutes_later=5)
+    assert site.record("brno.php") == [
+        "Brno-Tuřany", "-", "-", "", "Neznámá", "-", "",
+        "Stanice už není zveřejňována, vyberte jinou.", "",
+        "https://zorbit.example.cz/soft/zorbit/onlinetep.html"]
+    assert not {"soft/zorbit/stanice/brno.html", "soft/zorbit/grafy/brno.png"} & set(site.files())
+    assert "Brno" not in (site.out / "tpl.ini").read_bytes().decode("cp1250")
+    assert "/online/brno.php" in site.readings_paths()
+    assert list(state.load(run.state_folder(site.settings, site.out)).stations) == [
+        "/online/praha.php"]
+    site.run(minutes_later=30 * DAY + 4)
+    assert site.record("brno.php")[7] == "Stanice už není zveřejňována, vyberte jinou."
+    site.run(minutes_later=30 * DAY + 5)
+    assert "online/brno.php" not in site.files() and "online/mine.txt" in site.files()
+    assert site.readings_paths() == ("/online/praha.php",)
+
+
+def test_a_state_saved_before_farewells_bids_one_but_removes_no_file_not_known_as_ours(site):
+    site.run()
+    saved = run.state_folder(site.settings, site.out) / state.FILE_NAME
+    older = json.loads(saved.read_text(encoding="utf-8"))
+    saved.write_text(json.dumps({key: older[key] for key in ("stations", "definition_dates")}),
+                     encoding="utf-8")
+    site.configure(BRNO, "")
+    site.run(minutes_later=5)
+    assert site.record("brno.php")[0:8:7] == ["-", "Stanice už není zveřejňována, vyberte jinou."]
+    assert (site.out / "soft/zorbit/stanice/brno.html").is_file()
+
+
+def test_a_station_back_during_its_farewell_is_published_as_before(site):
+    site.run()
+    published = site.files()
+    site.configure(BRNO, "")
+    site.run(minutes_later=5)
+    site.configure("[[page]]", BRNO + "[[page]]")
+    site.run(minutes_later=10)
+    assert site.record("brno.php")[0:6:5] == ["Brno-Tuřany", "-2"]
+    assert published.keys() == site.files().keys()
+    assert site.readings_paths().count("/online/brno.php") == 1
+
+
+class FullDisk:
+    """The site's folder with room for `room` more files: the next one is cut short, as a full
+    disk cuts it, and its writing fails."""
+
+    def __init__(self, site: Path, room: int):
+        self.site, self.room, self.full = site, room, False
+
+    def open(self, path, mode="r", *args, **kwargs):
+        if "w" in mode and self.site in Path(path).parents:
+            if self.room == 0:
+                self.full = True
+                Path(path).write_bytes(b"cut short")
+                raise OSError(errno.ENOSPC, os.strerror(errno.ENOSPC), str(path))
+            self.room -= 1
+        return builtins.open(path, mode, *args, **kwargs)
+
+
+def test_a_run_that_fills_the_disk_publishes_nothing_and_fails(site, monkeypatch, caplog):
+    """A renamed station changes its record, tpl.ini and pages together; a monitor must never
+    find the new record with the old tpl.ini."""
+    assert site.publish() == 0
+    before = site.files()
+    site.configure("Praha-Ruzyně", "Praha-Letiště")
+    for room in itertools.count():
+        disk = FullDisk(site.out.resolve(), room)
+        monkeypatch.setattr(site_files, "open", disk.open, raising=False)
+        caplog.clear()
+        status = site.publish()
+        if not disk.full:
+            break
+        assert (status, site.files()) == (2, before), f"room for {room} files"
+        assert any("No space left" in message for message in caplog.messages)
+    assert status == 0 and room > 1
+    assert site.record("praha.php")[0] == "Praha-Letiště"
+    assert "1N=Praha-Letiště\r\n" in (site.out / "tpl.ini").read_bytes().decode("cp1250")
+
+
+def test_a_run_tidies_what_a_killed_run_left_in_every_folder_it_writes(site, writers):
+    site.run()
+    gone, _ = writers
+    left = [run.state_folder(site.settings, site.out) / f".{state.FILE_NAME}.{gone}.tmp",
+            site.staged.with_name(f".{site.staged.name}.{gone}.tmp"),
+            site.out / "online" / f".praha.php.{gone}.tmp"]
+    for path in left:
+        path.write_bytes(b"half")
+    site.run(minutes_later=5)
+    assert [path for path in left if path.exists()] == []
+
+
+@pytest.mark.parametrize("spelling", ["link", "./site/", "site/online/.."])
+def test_every_spelling_of_the_folder_shares_one_lock_and_one_state(site, tmp_path, monkeypatch,
+                                                                    spelling):
+    site.run()
+    (tmp_path / "link").symlink_to(site.out)
+    monkeypatch.chdir(tmp_path)
+    folder = run.state_folder(site.settings, site.out)
+    with open(folder / "lock") as held:
+        fcntl.flock(held, fcntl.LOCK_EX)
+        with pytest.raises(run.RunningAlready):
+            run.run(site.settings, Path(spelling), NOW)
+    run.run(site.settings, Path(spelling), NOW + 60)
+    assert [lock.parent for lock in tmp_path.rglob("lock")] == [folder]
 
 
 def test_a_wrong_configuration_publishes_nothing_and_names_its_key(tmp_path, caplog):

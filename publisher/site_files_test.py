@@ -37,6 +37,32 @@ def test_a_reader_during_rewrites_sees_one_whole_version_or_the_other(tmp_path):
     assert [path.name for path in target.parent.iterdir()] == ["praha.php"]
 
 
+@pytest.fixture
+def writers():
+    """The process ids of a writer that is gone and of one still at work."""
+    gone = subprocess.Popen(["true"])
+    gone.wait()
+    working = subprocess.Popen(["sleep", "60"])
+    yield gone.pid, working.pid
+    working.kill()
+    working.wait()
+
+
+def test_leftovers_are_the_temporaries_whose_writer_is_gone_and_nothing_else(tmp_path, writers):
+    gone, working = writers
+    kept = {f".praha.php.{working}.tmp": "another run still writing it",
+            ".notes.tmp": "an admin's own file", f"praha.php.{gone}.tmp": "served, not ours",
+            f"online/.brno.php.{working}.tmp": "another run still writing it"}
+    left = {f".praha.php.{gone}.tmp", f"online/.brno.php.{gone}.tmp"}
+    for name in [*kept, *left]:
+        (tmp_path / name).parent.mkdir(exist_ok=True)
+        (tmp_path / name).write_bytes(b"x")
+    removed = site_files.remove_leftovers(tmp_path)
+    assert sorted(path.relative_to(tmp_path).as_posix() for path in removed) == sorted(left)
+    assert sorted(path.relative_to(tmp_path).as_posix()
+                  for path in tmp_path.rglob("*.tmp")) == sorted(kept)
+
+
 def test_an_unchanged_file_is_not_written_again(tmp_path):
     assert site_files.publish(tmp_path, "tpl.ini", b"x")
     before = (tmp_path / "tpl.ini").stat().st_mtime_ns
