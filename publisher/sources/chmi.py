@@ -123,7 +123,7 @@ def _read_metadata(files: _Files, days: list[str], now: int) -> _Metadata:
     def elevations(body: bytes) -> dict[str, float | None]:
         found, skipped = active_stations(body, now)
         if skipped:
-            log.warning("ČHMÚ: %d řádků metadat stanic nelze přečíst", skipped)
+            log.warning("ČHMÚ: metadata stanic, nečitelné řádky vynechány: %d", skipped)
         return {wsi: station.elevation for wsi, station in found.items()}
 
     for on in days:
