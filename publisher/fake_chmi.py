@@ -31,7 +31,8 @@ answers 404 (today's file before the institute writes its first version), `empty
 with the envelope and no rows.
 
 `requests` lists every request as (name below now_url, If-None-Match, If-Modified-Since, status,
-bytes of body sent, User-Agent) in the order they came.
+bytes of body sent, User-Agent, bytes sent in all: status line, headers and body) in the order they
+came.
 """
 
 from __future__ import annotations
@@ -47,7 +48,7 @@ from datetime import datetime, timezone
 from email.utils import formatdate, parsedate_to_datetime
 from http.server import BaseHTTPRequestHandler
 from pathlib import Path
-from typing import NamedTuple
+from typing import BinaryIO, NamedTuple
 
 from publisher.loopback import LoopbackServer
 
@@ -65,7 +66,9 @@ ELEMENTS = {"T": ("Teplota", "°C", 2.0), "H": ("Relativní vlhkost", "%", 2.0),
             "Fmax": ("Maximální rychlost větru", "m/s", 10.0), "P": ("Tlak vzduchu", "hPa", 2.0),
             "SRA10M": ("Srážka-10M", "mm", 1.0), "N": ("Oblačnost", "osminy", 2.0),
             "PPPP": ("Tlak vzduchu přepočtený na hladinu moře", "hPa", 2.0),
-            "SRA1H": ("Srážka-1H", "mm", 1.0)}
+            "SRA1H": ("Srážka-1H", "mm", 1.0), "Td": ("Rosný bod", "°C", 2.0),
+            "E": ("Tlak páry", "hPa", 2.0), "SSV1H": ("Sluneční svit", " 0.1 hod", 2.0),
+            "VV": ("Dohlednost", "kód", 2.0), "ww": ("Stav počasí", "kód", 2.0)}
 HTML_PAGE = (b"<!DOCTYPE html>\n<html><head><title>502 Bad Gateway</title></head>\n"
              b"<body><h1>Bad Gateway</h1></body></html>\n")
 
@@ -96,6 +99,21 @@ class Request(NamedTuple):
     status: int
     sent: int
     user_agent: str
+    wire: int
+
+
+class _Counted:
+    """A handler's output, counted."""
+
+    def __init__(self, out: BinaryIO):
+        self.out, self.count = out, 0
+
+    def write(self, data: bytes) -> int:
+        self.count += len(data)
+        return self.out.write(data)
+
+    def flush(self) -> None:
+        self.out.flush()
 
 
 def day_of(moment: int) -> str:
@@ -224,14 +242,17 @@ class _Handler(BaseHTTPRequestHandler):
         chmi: FakeChmi = self.server.owner  # type: ignore[attr-defined]
         name = self.path.split("?", 1)[0].removeprefix(NOW_PATH)
         status, sent = 0, 0
+        plain = self.wfile
+        self.wfile = counted = _Counted(plain)  # type: ignore[assignment]
         try:
             status, sent = self.respond(chmi, name)
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client gave up, as one with a time-out does
         finally:
+            self.wfile = plain
             chmi.requests.append(Request(name, self.headers.get("If-None-Match", ""),
                                          self.headers.get("If-Modified-Since", ""), status, sent,
-                                         self.headers.get("User-Agent", "")))
+                                         self.headers.get("User-Agent", ""), counted.count))
 
     def respond(self, chmi: FakeChmi, name: str) -> tuple[int, int]:
         if _matches(name, chmi.silent):
