@@ -56,7 +56,7 @@ def table(body: bytes) -> Table:
         document = json.loads(body)
         content = document["data"]["data"]
         header, values = content["header"], content["values"]
-    except (UnicodeDecodeError, json.JSONDecodeError, KeyError, TypeError) as error:
+    except (ValueError, KeyError, TypeError, RecursionError) as error:  # RecursionError: nesting
         raise BadFile(f"není tabulka ČHMÚ ({type(error).__name__})") from None
     columns = header.split(",") if isinstance(header, str) else header
     if not isinstance(columns, list) or not all(isinstance(c, str) for c in columns) \

@@ -206,3 +206,18 @@ def test_the_metadata_of_a_new_day_is_read_once_that_day(chmi):
     assert metadata == [f"metadata/meta1-{day_of(NOW + 86400)}.json",
                         f"metadata/meta2-{day_of(NOW + 86400)}.json"]
     assert third.observations[configured(LIBUS).path].time == NINE + 86400
+
+
+@pytest.mark.parametrize("garbage", [b"<html>502</html>", b"[" * 100_000],
+                         ids=["page", "nesting beyond the parser"])
+def test_garbled_metadata_of_a_new_day_leaves_the_last_day_s(chmi, caplog, garbage):
+    first = ask(chmi)
+    put_day(chmi, day_of(NOW + 86400), 86400)
+    chmi.garbled.add("metadata/*")
+    chmi.garbage = garbage
+
+    news = ask(chmi, first.memory, NOW + 86400)
+
+    assert news.observations[configured(CHURANOV).path].pressure == 1012  # the elevation kept
+    assert news.memory["metadata"] == first.memory["metadata"]
+    assert f"ČHMÚ: metadata stanic nepřišla, platí ta ze dne {TODAY}" in caplog.text
