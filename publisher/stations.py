@@ -109,7 +109,7 @@ def tables(stations: list[Station]) -> str:
 
 def _place(text: str) -> tuple[float, float]:
     try:
-        latitude, longitude = (float(part) for part in text.split(","))
+        latitude, longitude = (float(number) for number in text.split(","))
     except ValueError:
         raise argparse.ArgumentTypeError(f"„{text}“ není místo jako 50.08,14.42") from None
     if not (-90 <= latitude <= 90 and -180 <= longitude <= 180):

@@ -81,7 +81,7 @@ def moment(value: object) -> int | None:
     if found is None:
         return None
     try:
-        return int(datetime(*(int(part or 0) for part in found.groups()),
+        return int(datetime(*(int(field or 0) for field in found.groups()),
                             tzinfo=timezone.utc).timestamp())
     except ValueError:  # no such day or hour
         return None
@@ -98,7 +98,7 @@ class Station:
     begin: int  # when its present period began, seconds since 1970
 
 
-# A WIGOS identifier: series, issuer, issue number, local identifier.
+# A WIGOS identifier: its series, issuer and number, then the station's local identifier.
 WSI = re.compile(r"\d-\d{1,5}-\d{1,5}-[0-9A-Za-z]{1,16}")
 
 
