@@ -1,5 +1,6 @@
 """One GET of an upstream's address, bounded in time and size, every failure told as one
-UpstreamError for the run's log."""
+UpstreamError for the run's log; or a conditional GET that downloads a file only when it
+changed."""
 
 from __future__ import annotations
 
@@ -7,12 +8,14 @@ import functools
 import http.client
 import io
 import math
+import re
 import socket
 import time
 import urllib.error
 import urllib.parse
 import urllib.request
 from dataclasses import dataclass
+from email.message import Message
 
 # The upstreams ask their clients to say who they are, so that they can tell them apart.
 USER_AGENT = "Zorbit2-publisher/1.0 (the data server of the Zorbit2 weather monitor)"
@@ -20,10 +23,18 @@ _EXCERPT = 120  # characters of an error page worth keeping in the log
 # Besides the body, a connection brings a status line and headers; and urllib reads a redirect's
 # page whole by itself, so only a count on the connection bounds that page.
 _HEADERS_ROOM = 64 * 1024
+# An ETag or a date is a few dozen characters; a longer one, or one with control characters,
+# is not sent back.
+_VALIDATOR_LENGTH = 200
+_PRINTABLE = re.compile(r"[ -~]*")
 
 
 class UpstreamError(Exception):
     """An upstream gave nothing usable; the message names the address and the reason."""
+
+
+class NotFound(UpstreamError):
+    """The upstream has no such file (404): for a file that appears during the day, not yet."""
 
 
 @dataclass(frozen=True)
@@ -129,11 +140,19 @@ class _BoundedHandler(urllib.request.AbstractHTTPHandler):
     http_request = https_request = urllib.request.AbstractHTTPHandler.do_request_
 
 
-def _opener(bounds: _Bounds) -> urllib.request.OpenerDirector:
+class _NotModified(urllib.request.BaseHandler):
+    """Lets a 304 through as an answer: to a conditional request it is the news that nothing
+    changed, not a failure."""
+
+    def http_error_304(self, request, answer, code, message, headers):
+        return answer
+
+
+def _opener(bounds: _Bounds, *extra: urllib.request.BaseHandler) -> urllib.request.OpenerDirector:
     """http and https through the bounded connections, and nothing else: a redirect to ftp: or
     file: is refused rather than followed outside the bounds."""
     opener = urllib.request.OpenerDirector()
-    for handler in (urllib.request.ProxyHandler(), _BoundedHandler(bounds),
+    for handler in (*extra, urllib.request.ProxyHandler(), _BoundedHandler(bounds),
                     urllib.request.HTTPDefaultErrorHandler(),
                     urllib.request.HTTPRedirectHandler(), urllib.request.HTTPErrorProcessor(),
                     urllib.request.UnknownHandler()):
@@ -189,23 +208,66 @@ def _error_page(error: urllib.error.HTTPError) -> str:
     return f" „{page}“" if page else ""
 
 
-def fetch(url: str, limits: Limits) -> bytes:
-    """The body of a 2xx answer to one GET (redirects followed, all in the one time). No retry:
-    a source is asked once a run, and the next run comes soon."""
+def _get(url: str, limits: Limits, headers: dict[str, str],
+         *extra: urllib.request.BaseHandler) -> tuple[int, bytes, Message]:
     started = time.monotonic()
     bounds = _Bounds(min(started + limits.timeout, limits.until), limits.max_size + _HEADERS_ROOM)
     if bounds.end <= started:
         raise UpstreamError(f"{url}: neodesláno, čas na sběr dat už vypršel")
-    request = urllib.request.Request(url, headers={"User-Agent": USER_AGENT})
+    request = urllib.request.Request(url, headers={"User-Agent": USER_AGENT, **headers})
     try:
-        with _opener(bounds).open(request) as answer:
-            return _body(answer, limits.max_size)
+        with _opener(bounds, *extra).open(request) as answer:
+            return answer.status, _body(answer, limits.max_size), answer.headers
     except urllib.error.HTTPError as error:
-        raise UpstreamError(f"{url}: HTTP {error.code} {error.reason}{_error_page(error)}") \
-            from None
+        failure = NotFound if error.code == 404 else UpstreamError
+        raise failure(f"{url}: HTTP {error.code} {error.reason}{_error_page(error)}") from None
     except ValueError as error:  # no scheme or host the library can use
         raise UpstreamError(f"{url}: neplatná adresa ({error})") from None
     except (OSError, http.client.HTTPException) as error:
         seconds = f"{round(bounds.end - started, 1):g} s"
         waited = f"do {seconds}" if bounds.end < limits.until else f"do konce sběru dat ({seconds})"
         raise UpstreamError(f"{url}: {_reason(error, waited, limits)}") from None
+
+
+def fetch(url: str, limits: Limits) -> bytes:
+    """The body of a 2xx answer to one GET (redirects followed, all in the one time). No retry:
+    a source is asked once a run, and the next run comes soon."""
+    return _get(url, limits, {})[1]
+
+
+@dataclass(frozen=True)
+class Validators:
+    """What the upstream said identifies the version of a file it gave: ETag, Last-Modified."""
+    etag: str = ""
+    last_modified: str = ""
+
+    @staticmethod
+    def of(headers: Message) -> Validators:
+        """The answer's validators, each dropped unless it can go back as a header as it came:
+        they are the upstream's text, sent again on every later request."""
+        def clean(name: str) -> str:
+            value = headers.get(name, "")
+            return value if len(value) <= _VALIDATOR_LENGTH and _PRINTABLE.fullmatch(value) else ""
+
+        return Validators(clean("ETag"), clean("Last-Modified"))
+
+    def conditions(self) -> dict[str, str]:
+        return {name: value for name, value in (("If-None-Match", self.etag),
+                                                ("If-Modified-Since", self.last_modified)) if value}
+
+
+@dataclass(frozen=True)
+class Changed:
+    body: bytes | None  # None: the file is the one the validators name
+    validators: Validators
+
+
+def fetch_if_changed(url: str, limits: Limits, known: Validators) -> Changed:
+    """A conditional GET, in fetch's bounds: the file's body and validators, or no body when it
+    has not changed since the version `known` names (304, and so next to nothing downloaded)."""
+    status, body, headers = _get(url, limits, known.conditions(), _NotModified())
+    if status != 304:
+        return Changed(body, Validators.of(headers))
+    if not known.conditions():
+        raise UpstreamError(f"{url}: HTTP 304 na dotaz bez podmínky")
+    return Changed(None, known)

@@ -7,8 +7,10 @@ import time
 
 import pytest
 
+from publisher.fake_chmi import FakeChmi
 from publisher.fake_upstream import CHUNKED, LENGTH, METAR, UNANNOUNCED, FakeUpstream
-from publisher.http_fetch import Limits, UpstreamError, fetch
+from publisher.http_fetch import (Changed, Limits, NotFound, UpstreamError, Validators, fetch,
+                                  fetch_if_changed)
 
 LIMITS = Limits(timeout=0.5, max_size=1000)
 
@@ -76,3 +78,40 @@ def test_a_huge_chunked_answer_is_refused_without_being_read_whole(upstream, fau
     with pytest.raises(UpstreamError, match=refusal):
         fetch(metar(upstream), Limits(timeout=30, max_size=4 * 1024 * 1024))
     assert upstream.huge_sent < upstream.huge_size / 4
+
+
+FILE = "data/10m-0-20000-0-11520-20261011.json"
+
+
+@pytest.fixture
+def chmi():
+    with FakeChmi() as fake:
+        fake.put(FILE, {"data": {"data": {"header": "STATION", "values": [["0-20000-0-11520"]]}}})
+        yield fake
+
+
+def test_a_conditional_request_downloads_a_file_only_when_it_changed(chmi):
+    url, written = chmi.now_url + FILE, (chmi.folder / FILE).read_bytes()
+
+    first = fetch_if_changed(url, LIMITS, Validators())
+    unchanged = fetch_if_changed(url, LIMITS, first.validators)
+    chmi.put(FILE, b'{"data": {}}')
+    changed = fetch_if_changed(url, LIMITS, first.validators)
+
+    assert first.body == written and first.validators.etag and first.validators.last_modified
+    assert unchanged == Changed(None, first.validators)
+    assert changed.body == b'{"data": {}}' and changed.validators != first.validators
+    assert [(r.if_none_match, r.status, r.sent) for r in chmi.requests] == [
+        ("", 200, len(first.body)), (first.validators.etag, 304, 0),
+        (first.validators.etag, 200, len(changed.body))]
+
+
+@pytest.mark.parametrize("fault, refusal, kind", [
+    ("missing", "HTTP 404", NotFound), ("failing", "HTTP 500", UpstreamError),
+    ("silent", "bez odpovědi do 0.5 s", UpstreamError)])
+def test_a_conditional_request_fails_as_a_plain_one(chmi, fault, refusal, kind):
+    getattr(chmi, fault).add(FILE)
+
+    with pytest.raises(kind, match=refusal) as raised:
+        fetch_if_changed(chmi.now_url + FILE, LIMITS, Validators("\"1-2\"", ""))
+    assert fault == "missing" or not isinstance(raised.value, NotFound)
