@@ -239,25 +239,31 @@ class _Handler(BaseHTTPRequestHandler):
         pass  # the tests' output stays readable
 
     def do_GET(self) -> None:
-        chmi: FakeChmi = self.server.owner  # type: ignore[attr-defined]
-        name = self.path.split("?", 1)[0].removeprefix(NOW_PATH)
-        status, sent = 0, 0
+        self.chmi: FakeChmi = self.server.owner  # type: ignore[attr-defined]
+        self.name = self.path.split("?", 1)[0].removeprefix(NOW_PATH)
+        self.recorded = False
         plain = self.wfile
-        self.wfile = counted = _Counted(plain)  # type: ignore[assignment]
+        self.wfile = _Counted(plain)  # type: ignore[assignment]
         try:
-            status, sent = self.respond(chmi, name)
+            self.respond(self.chmi, self.name)
         except (BrokenPipeError, ConnectionResetError):
             pass  # the client gave up, as one with a time-out does
         finally:
             self.wfile = plain
-            chmi.requests.append(Request(name, self.headers.get("If-None-Match", ""),
-                                         self.headers.get("If-Modified-Since", ""), status, sent,
-                                         self.headers.get("User-Agent", ""), counted.count))
+            self.record(0, 0, 0)  # no answer, or none finished
 
-    def respond(self, chmi: FakeChmi, name: str) -> tuple[int, int]:
+    def record(self, status: int, sent: int, wire: int) -> None:
+        if not self.recorded:
+            self.recorded = True
+            self.chmi.requests.append(Request(
+                self.name, self.headers.get("If-None-Match", ""),
+                self.headers.get("If-Modified-Since", ""), status, sent,
+                self.headers.get("User-Agent", ""), wire))
+
+    def respond(self, chmi: FakeChmi, name: str) -> None:
         if _matches(name, chmi.silent):
             chmi.released.wait()
-            return 0, 0
+            return
         if _matches(name, chmi.failing):
             return self.send(500, b"<html><body><h1>500 Internal Server Error</h1></body></html>\n")
         if _matches(name, chmi.garbled):
@@ -272,8 +278,7 @@ class _Handler(BaseHTTPRequestHandler):
             return self.send(304, b"", validators)
         return self.send(status, body, validators)
 
-    def send(self, status: int, body: bytes, headers: dict[str, str] | None = None) \
-            -> tuple[int, int]:
+    def send(self, status: int, body: bytes, headers: dict[str, str] | None = None) -> None:
         self.send_response(status)
         self.send_header("Content-Type", "application/json" if status in (200, 304)
                          else "text/html")
@@ -282,5 +287,7 @@ class _Handler(BaseHTTPRequestHandler):
         if status != 304:
             self.send_header("Content-Length", str(len(body)))
         self.end_headers()
+        # Recorded before the body goes: a client that has read it may look at the requests at
+        # once, before this thread would run again.
+        self.record(status, len(body), self.wfile.count + len(body))  # type: ignore[attr-defined]
         self.wfile.write(body)
-        return status, len(body)
