@@ -11,6 +11,7 @@ from dataclasses import dataclass
 from pathlib import Path
 
 from publisher.model import Page, Station
+from publisher.sources.chmi_files import CHMI_URL, WSI
 
 METAR_URL = "https://aviationweather.gov/api/data/metar"
 METAR_FALLBACK_URL = "https://tgftp.nws.noaa.gov/data/observations/metar/stations"
@@ -56,6 +57,7 @@ class Config:
     metar_url: str
     metar_fallback_url: str
     forecast_url: str
+    chmi_url: str  # the institute's folder of current observations
     timeout: float  # seconds one request may take in all
     max_answer_size: int  # bytes; a longer answer is refused, not read
     gather_deadline: float  # seconds all upstreams together may take
@@ -133,17 +135,24 @@ class _Table:
 
 
 def _station(table: _Table) -> Station:
-    table.only("name", "icao", "path", "latitude", "longitude")
+    table.only("name", "icao", "wsi", "path", "latitude", "longitude")
     path = table.text("path")
     if not SAFE_PATH.fullmatch(path) or "/../" in path + "/" or "/./" in path + "/":
         raise ConfigError(table.name("path"),
                           f"„{path}“ není cesta na serveru jako /online/praha.php")
-    icao = table.text("icao")
-    if not ICAO.fullmatch(icao):
+    icao = table.text("icao", "")
+    if "icao" in table.values and not ICAO.fullmatch(icao):
         raise ConfigError(table.name("icao"), f"„{icao}“ není kód ICAO jako LKPR")
-    return Station(name=table.text("name"), icao=icao, path=path,
-                   latitude=table.number("latitude", -90, 90),
-                   longitude=table.number("longitude", -180, 180))
+    wsi = table.text("wsi", "")
+    if "wsi" in table.values and not WSI.fullmatch(wsi):
+        raise ConfigError(table.name("wsi"),
+                          f"„{wsi}“ není identifikátor stanice ČHMÚ (WSI) jako 0-20000-0-11518")
+    name = table.text("name")
+    if not icao and not wsi:
+        raise ConfigError(table.prefix.rstrip("."),
+                          f"stanice „{name}“ musí uvést icao, wsi nebo obojí")
+    return Station(name=name, icao=icao, path=path, latitude=table.number("latitude", -90, 90),
+                   longitude=table.number("longitude", -180, 180), wsi=wsi)
 
 
 def _listenable(host: str) -> bool:
@@ -241,8 +250,9 @@ def parse(text: str) -> Config:
     except tomllib.TOMLDecodeError as error:
         raise ConfigError("(soubor)", f"není platný TOML: {error}") from None
     top = _Table(document).only("servers", "source", "metar_url", "metar_fallback_url",
-                                "forecast_url", "timeout", "max_answer_size", "gather_deadline",
-                                "state_dir", "release", "serving", "station", "page")
+                                "forecast_url", "chmi_url", "timeout", "max_answer_size",
+                                "gather_deadline", "state_dir", "release", "serving", "station",
+                                "page")
     source = top.text("source", "metar")
     if source not in SOURCES:
         raise ConfigError("source", f"„{source}“ není jeden z {', '.join(SOURCES)}")
@@ -260,6 +270,7 @@ def parse(text: str) -> Config:
         metar_url=top.address("metar_url", METAR_URL),
         metar_fallback_url=top.address("metar_fallback_url", METAR_FALLBACK_URL),
         forecast_url=top.address("forecast_url", FORECAST_URL),
+        chmi_url=top.address("chmi_url", CHMI_URL, folder=True),
         timeout=top.number("timeout", 1, 300, 20),
         max_answer_size=int(top.number("max_answer_size", 64 * 1024, 256 * 1024 * 1024,
                                        MAX_ANSWER_SIZE)),

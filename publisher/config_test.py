@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import re
+from pathlib import Path
 
 import pytest
 
@@ -48,12 +49,19 @@ def test_a_good_configuration_is_read_with_its_defaults():
     assert read.servers == ("https://zorbit.example.cz/", "http://mirror.example.net/zorbit/")
     assert read.metar_url == "http://127.0.0.1:9000/api/data/metar"
     assert read.forecast_url == config.FORECAST_URL and read.source == "metar"
+    assert read.chmi_url == "https://opendata.chmi.cz/meteorology/climate/now/"
     assert [s.icao for s in read.stations] == ["LKPR", "LKTB"]
     assert read.stations[0].name == "Praha-Ruzyně" and read.stations[0].slug == "praha"
     assert read.pages[0].webcam and read.pages[0].time_format == "U"
     assert str(read.serving.announcement) == "/srv/zorbit/announcement/announcement.json"
     assert read.serving.live_dir == config.LIVE_DIR
     assert read.timeout == 5
+
+
+def test_the_example_configuration_is_one_the_publisher_takes():
+    example = config.load(Path(__file__).parent / "deploy" / "config.example.toml")
+    assert {(bool(s.icao), bool(s.wsi)) for s in example.stations} == {
+        (True, True), (True, False), (False, True)}
 
 
 def serving(key: str, value: str):
@@ -83,6 +91,19 @@ def second_station_path(path: str):
     (lambda t: t.replace("timeout = 5", "timeout = 5\ngather_deadline = 0.5"), "gather_deadline"),
     (lambda t: t.replace("timeout = 5", "timeout = 5\ngather_deadline = 600"), "gather_deadline"),
     (lambda t: t.replace('"LKTB"', '"lktb"'), "station[2].icao"),
+    # A station names its METAR airport, the institute's station, or both; neither is refused.
+    (lambda t: t.replace('icao = "LKTB"', 'icao = "LKTB"\nwsi = "0-20000-0-11723"'), None),
+    (lambda t: t.replace('icao = "LKTB"', 'wsi = "0-203-0-11774"'), None),
+    (lambda t: t.replace('icao = "LKTB"\n', ""), "station[2]"),
+    (lambda t: t.replace('icao = "LKTB"', 'icao = ""'), "station[2].icao"),
+    *((lambda t, wsi=wsi: t.replace('icao = "LKTB"', f'wsi = "{wsi}"'), "station[2].wsi")
+      for wsi in ("", "11723", "0-20000-0-", "0-20000-0-11723 ", "0/20000/0/11723",
+                  "0-20000-0-../x")),
+    (lambda t: t.replace('icao = "LKTB"', "wsi = 11723"), "station[2].wsi"),
+    (lambda t: t.replace("timeout = 5", 'timeout = 5\nchmi_url = "http://127.0.0.1:9/now/"'),
+     None),
+    (lambda t: t.replace("timeout = 5", 'timeout = 5\nchmi_url = "http://127.0.0.1:9/now"'),
+     "chmi_url"),
     (lambda t: t.replace('"/online/brno.php"', '"/online/../../etc/passwd"'), "station[2].path"),
     (lambda t: t.replace('"/online/brno.php"', '"online/brno.php"'), "station[2].path"),
     (lambda t: t.replace('"/online/brno.php"', '"/online/praha.php"'), "station[2]"),

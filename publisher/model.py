@@ -10,10 +10,11 @@ from fractions import Fraction
 @dataclass(frozen=True)
 class Station:
     name: str  # the thermometer's name in the monitor's list and in its readings record
-    icao: str  # the airport whose METAR reports it shows
+    icao: str  # the airport whose METAR reports it shows, "" for none
     path: str  # the readings file's path on every server, "/online/praha.php"
     latitude: float
     longitude: float
+    wsi: str = ""  # the national institute's station whose observations it shows, "" for none
 
     @property
     def slug(self) -> str:
@@ -54,7 +55,9 @@ class Observation:
 @dataclass
 class StationState:
     """What the publisher keeps of a station between runs."""
-    observation: Observation | None = None
+    # Each source's latest observation by the source's name: one source's late report never
+    # hides another's newer one.
+    observations: dict[str, Observation] = field(default_factory=dict)
     forecast: Forecast | None = None
     forecast_fetched: int = 0  # when the forecast was last asked for, seconds since 1970
     history: list[tuple[int, int]] = field(default_factory=list)  # (time, °C), last 24 hours

@@ -8,6 +8,7 @@ from pathlib import Path
 from publisher import definitions, graph, pages, readings, release_files
 from publisher.config import Config
 from publisher.gather import forecast_sentence
+from publisher.merged import merged
 from publisher.state import State
 from publisher.versions import ANSWER_PATH, Release
 
@@ -49,9 +50,10 @@ def render(config: Config, state: State, now: int, release: Release | None,
         item = state.station(station.path)
         sentence = forecast_sentence(state, station, now)
         link = config.servers[0] + pages.station_page_path(station)
+        seen = merged(item.observations.values(), now)
         views.append(pages.StationView(
             station=station, history=list(item.history), forecast_sentence=sentence,
-            record_fields=readings.fields(station, item.observation, sentence, link, now)))
+            record_fields=readings.fields(station, seen, sentence, link, now)))
     files = {view.station.path.lstrip("/"): readings.record(view.record_fields)
              for view in views}
     files.update(_farewells(config, state))

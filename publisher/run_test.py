@@ -19,11 +19,12 @@ from pathlib import Path
 
 import pytest
 
-from publisher import (announcement, config, forecast, observations, publish, readings, run,
-                       site_files, state)
+from publisher import announcement, config, publish, readings, run, site_files, state
 from publisher.config_test import TABLES as STATIONS
 from publisher.fake_upstream import FALLBACK, FORECAST, METAR, FakeUpstream
-from publisher.forecast_test import with_praha_tomorrow
+from publisher.sources.forecast import ForecastSource
+from publisher.sources.forecast_test import with_praha_tomorrow
+from publisher.sources.metar import MetarSource
 from publisher.side_by_side import side_by_side
 from publisher.site_files_test import writers  # noqa: F401 (a fixture)
 
@@ -283,9 +284,7 @@ def test_a_source_that_breaks_or_hangs_costs_only_its_own_news(site, upstream, m
     upstream.reports["LKPR"].insert(0, report("LKPR", 0, "25014KT 9999 SCT030 06/M01 Q1012"))
     upstream.forecasts[(50.1008, 14.26)] = [(3, 1.0, 4.0), (0, 2.0, 9.0)]
     site.settings = dataclasses.replace(site.settings, gather_deadline=1)
-    module, name = (observations, "fetch_reports") if source == "METAR" else (
-        forecast, "fetch_forecasts")
-    monkeypatch.setattr(module, name,
+    monkeypatch.setattr(MetarSource if source == "METAR" else ForecastSource, "ask",
                         _breaks if fault == "breaks" else lambda *_: upstream.released.wait())
 
     with caplog.at_level(logging.ERROR, logger="publisher"):

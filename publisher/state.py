@@ -1,6 +1,7 @@
-"""What the publisher remembers between runs: each station's last report, forecast and day of
-temperatures, the definition files' dates, the stations that left the configuration lately, and
-which files of the site it put there. One JSON file, replaced whole."""
+"""What the publisher remembers between runs: each station's last report of each source, forecast
+and day of temperatures, what each source keeps for itself, the definition files' dates, the
+stations that left the configuration lately, and which files of the site it put there. One JSON
+file, replaced whole."""
 
 from __future__ import annotations
 
@@ -11,6 +12,7 @@ from fractions import Fraction
 from pathlib import Path
 
 from publisher import site_files
+from publisher.merged import newest_temperature
 from publisher.model import Forecast, Observation, Station, StationState
 from publisher.readings import UNKNOWN
 
@@ -37,6 +39,8 @@ class State:
     farewells: dict[str, Farewell] = dataclasses.field(default_factory=dict)  # by readings path
     # The site's files the last run put in place: the publisher removes no file but these.
     published: list[str] = dataclasses.field(default_factory=list)
+    # What each source keeps for itself between runs (Question.memory), by the source's name.
+    memories: dict[str, dict] = dataclasses.field(default_factory=dict)
 
     def station(self, path: str) -> StationState:
         return self.stations.setdefault(path, StationState())
@@ -46,16 +50,18 @@ def _speed(value: str | None) -> Fraction | None:
     return None if value is None else Fraction(value)
 
 
-def _observation(saved: dict | None) -> Observation | None:
-    if saved is None:
-        return None
+def _observation(saved: dict) -> Observation:
     return Observation(**{**saved, "wind_speed": _speed(saved["wind_speed"]),
                           "gust": _speed(saved["gust"])})
 
 
-def _saved_observation(seen: Observation | None) -> dict | None:
-    if seen is None:
-        return None
+def _observations(item: dict) -> dict[str, Observation]:
+    # A state saved before the sources were kept apart has one observation, which was METAR's.
+    saved = item["observations"] if "observations" in item else {"metar": item["observation"]}
+    return {source: _observation(seen) for source, seen in saved.items() if seen is not None}
+
+
+def _saved_observation(seen: Observation) -> dict:
     saved = dataclasses.asdict(seen)
     for name in ("wind_speed", "gust"):
         saved[name] = None if saved[name] is None else str(saved[name])
@@ -68,7 +74,7 @@ def load(folder: Path) -> State:
     except FileNotFoundError:
         return State({}, {})
     stations = {
-        path: StationState(observation=_observation(item["observation"]),
+        path: StationState(observations=_observations(item),
                            forecast=item["forecast"] and Forecast(**item["forecast"]),
                            forecast_fetched=item["forecast_fetched"],
                            history=[tuple(point) for point in item["history"]])
@@ -76,12 +82,13 @@ def load(folder: Path) -> State:
     # A state saved before farewells and the list of published files has none of them.
     farewells = {path: Farewell(**item) for path, item in saved.get("farewells", {}).items()}
     return State(stations, saved["definition_dates"], saved.get("names", {}), farewells,
-                 saved.get("published", []))
+                 saved.get("published", []), saved.get("memories", {}))
 
 
 def save(folder: Path, state: State) -> None:
     stations = {
-        path: {"observation": _saved_observation(item.observation),
+        path: {"observations": {source: _saved_observation(seen)
+                                for source, seen in item.observations.items()},
                "forecast": item.forecast and dataclasses.asdict(item.forecast),
                "forecast_fetched": item.forecast_fetched, "history": item.history}
         for path, item in state.stations.items()}
@@ -89,18 +96,24 @@ def save(folder: Path, state: State) -> None:
                        "names": state.names,
                        "farewells": {path: dataclasses.asdict(farewell)
                                      for path, farewell in state.farewells.items()},
-                       "published": state.published},
+                       "published": state.published, "memories": state.memories},
                       ensure_ascii=False, indent=1)
     site_files.replace(folder / FILE_NAME, text.encode("utf-8"))
 
 
-def remember(item: StationState, seen: Observation) -> None:
-    """Takes a report as the station's latest, unless an older one arrived late."""
-    if item.observation is not None and seen.time < item.observation.time:
-        return
-    item.observation = seen
-    if seen.temperature is not None and (not item.history or item.history[-1][0] < seen.time):
-        item.history.append((seen.time, seen.temperature))
+def remember(item: StationState, source: str, seen: Observation) -> None:
+    """Takes a report as the source's latest of the station, unless an older one arrived late."""
+    known = item.observations.get(source)
+    if known is None or seen.time >= known.time:
+        item.observations[source] = seen
+
+
+def add_to_history(item: StationState) -> None:
+    """Adds the temperature the station's record shows to its day, once it is newer than the
+    day's last."""
+    seen = newest_temperature(item.observations.values())
+    if seen is not None and (not item.history or item.history[-1][0] < seen.time):
+        item.history.append((seen.time, seen.temperature))  # type: ignore[arg-type]
 
 
 def forget_old(item: StationState, now: int) -> None:

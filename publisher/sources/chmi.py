@@ -80,12 +80,6 @@ class _Files:
                 from None
 
 
-def _wsi(station: Station) -> str:
-    """The station's identifier at the institute; a configuration's station without one is
-    served by other sources."""
-    return getattr(station, "wsi", None) or ""
-
-
 @dataclass(frozen=True)
 class _Metadata:
     """The metadata of one day as the memory keeps it: the stations' file and the elements'."""
@@ -143,7 +137,7 @@ class _Series:
     kind: str
 
     def names(self, days: list[str]) -> list[str]:
-        return [observations_file(self.kind, _wsi(self.station), on) for on in days]
+        return [observations_file(self.kind, self.station.wsi, on) for on in days]
 
     def latest(self, files: _Files, days: list[str], now: int) -> dict[str, _Version]:
         """The files read for the station's latest values: today's, and yesterday's while
@@ -152,7 +146,7 @@ class _Series:
         for name in self.names(days):
             try:
                 read[name] = files.read(name, functools.partial(
-                    _moment_json, wsi=_wsi(self.station), kind=self.kind, now=now, name=name))
+                    _moment_json, wsi=self.station.wsi, kind=self.kind, now=now, name=name))
             except NotFound:
                 continue
             if read[name].read is not None:
@@ -175,12 +169,13 @@ def _json(versions: dict[str, _Version]) -> dict:
 
 class ChmiSource:
     name = "chmi"
+    missing = "Data ČHMÚ nepřišla, zůstávají poslední známá"
 
     def __init__(self, url: str = CHMI_URL) -> None:
         self.url = url if url.endswith("/") else url + "/"
 
     def serves(self, station: Station) -> bool:
-        return bool(_wsi(station))
+        return bool(station.wsi)
 
     def ask(self, question: Question) -> News:
         if not question.stations:
@@ -199,7 +194,7 @@ class ChmiSource:
         hourly = metadata.hourly()
         series = [_Series(station, kind) for station in question.stations
                   for kind in (TEN_MINUTES, HOURLY) if kind == TEN_MINUTES or
-                  _wsi(station) in hourly]
+                  station.wsi in hourly]
         outcomes = side_by_side([functools.partial(s.latest, files, days, question.now)
                                  for s in series], AT_ONCE, question.limits.until)
         read: dict[_Series, dict[str, _Version]] = {}
@@ -228,9 +223,9 @@ def _observations(stations: tuple[Station, ...], read: dict[_Series, dict[str, _
         latest = _moment(ten) if ten is not None else None
         if ten is not None and latest is None:
             log.warning("%s: ČHMÚ dnes ani včera nemá žádné hodnoty stanice %s", station.name,
-                        _wsi(station))
+                        station.wsi)
         if latest is not None:
             found[station.path] = observation(
                 latest, _moment(read.get(_Series(station, HOURLY), {})),
-                elevations.get(_wsi(station)), station.name)
+                elevations.get(station.wsi), station.name)
     return found

@@ -50,16 +50,10 @@ HOURLY_READINGS = {LIBUS: {NINE - 3600: {"PPPP": 1021.0, "N": 8},
 LIMITS = Limits(timeout=1, max_size=1024 * 1024)
 
 
-@dataclasses.dataclass(frozen=True)
-class WsiStation(Station):
-    """A station of the configuration that names the institute's station."""
-    wsi: str = ""
-
-
-def configured(listed: Listed) -> WsiStation:
+def configured(listed: Listed) -> Station:
     slug = listed.wsi.rsplit("-", 1)[-1]
-    return WsiStation(listed.name, "LKPR", f"/online/{slug}.php", listed.latitude,
-                      listed.longitude, listed.wsi)
+    return Station(listed.name, "", f"/online/{slug}.php", listed.latitude, listed.longitude,
+                   listed.wsi)
 
 
 STATIONS = tuple(configured(listed) for listed in LISTED)

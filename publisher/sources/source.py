@@ -31,6 +31,8 @@ class News:
 class Source(Protocol):
     # The source's key in the state and in the log: "metar", "chmi", "forecast", "synthetic".
     name: str
+    # What the log says when the upstream as a whole gave nothing, "Zprávy METAR nepřišly".
+    missing: str
 
     def serves(self, station: Station) -> bool:
         """Whether the station names this source (an ICAO code for METAR, ...)."""

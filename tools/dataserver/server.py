@@ -17,11 +17,12 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 from urllib.parse import parse_qs, unquote, unquote_to_bytes
 
-from publisher import forecast, graph, pages, readings, synthetic, versions
+from publisher import graph, pages, readings, versions
 from publisher.model import Station
 from publisher.pages import StationView, html_page
 from publisher.readings import CODE_PAGE
 from publisher.render import STATIC
+from publisher.sources import forecast, synthetic
 from publisher.versions import TEXT_TYPE
 from tools.png.writer import png
 

@@ -9,7 +9,7 @@ from urllib.parse import parse_qs
 import pytest
 
 from publisher.fake_upstream import FORECAST, FORECAST_PATH, FakeUpstream
-from publisher.forecast import fetch_forecasts, sentence
+from publisher.sources.forecast import fetch_forecasts, sentence
 from publisher.http_fetch import USER_AGENT, Limits, UpstreamError
 from publisher.model import Forecast
 

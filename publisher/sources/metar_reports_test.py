@@ -11,8 +11,8 @@ import pytest
 
 from publisher.fake_upstream import FALLBACK, FALLBACK_PATH, METAR, METAR_PATH, FakeUpstream
 from publisher.http_fetch import USER_AGENT, Limits, UpstreamError, fetch
-from publisher import observations
-from publisher.observations import fetch_reports
+from publisher.sources import metar_reports
+from publisher.sources.metar_reports import fetch_reports
 
 PRAHA = "LKPR 171030Z 24008KT CAVOK 05/01 Q1021"
 PRAHA_EARLIER = "LKPR 171000Z 23006KT CAVOK 04/01 Q1021"
@@ -78,26 +78,26 @@ def test_station_files_are_asked_a_few_at_once(upstream, monkeypatch):
             with counting:
                 asking -= 1
 
-    monkeypatch.setattr(observations, "fetch", counted)
+    monkeypatch.setattr(metar_reports, "fetch", counted)
 
     found = fetch_reports(upstream.metar_url, list(reports), upstream.fallback_url,
                           Limits(timeout=5, max_size=64 * 1024))
 
     assert found == reports
-    assert most == observations.FALLBACK_AT_ONCE == 4
+    assert most == metar_reports.FALLBACK_AT_ONCE == 4
 
 
 def test_a_station_file_that_breaks_the_reading_costs_only_that_station(upstream, monkeypatch,
                                                                        caplog):
     upstream.fallback_reports.update(LKPR=PRAHA, LKTB=TURANY)
-    dated_recently = observations._dated_recently
+    dated_recently = metar_reports._dated_recently
 
     def breaks_on_turany(body: bytes) -> bool:
         if b"LKTB" in body:
             raise RuntimeError("a fault of ours")
         return dated_recently(body)
 
-    monkeypatch.setattr(observations, "_dated_recently", breaks_on_turany)
+    monkeypatch.setattr(metar_reports, "_dated_recently", breaks_on_turany)
 
     assert fetch_reports(upstream.metar_url, STATIONS, upstream.fallback_url, LIMITS) == \
         {"LKPR": PRAHA}

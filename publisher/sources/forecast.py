@@ -1,5 +1,5 @@
 """Tomorrow's weather at each station from the Open-Meteo forecast API, all places in one request,
-and the Czech sentence the monitor shows for it."""
+at most hourly for a station, and the Czech sentence the monitor shows for it."""
 
 from __future__ import annotations
 
@@ -10,8 +10,10 @@ import reprlib
 from decimal import Decimal
 
 from publisher.http_fetch import Limits, UpstreamError, excerpt, fetch, with_query
-from publisher.model import Forecast
+from publisher.model import Forecast, Station
+from publisher.sources.source import News, Question
 
+EVERY = 3600  # seconds; the forecast for tomorrow changes a few times a day
 DAILY = ("weather_code", "temperature_2m_max", "temperature_2m_min")
 # °C a forecast can give: a little beyond the coldest and the hottest air ever measured.
 LOWEST, HIGHEST = -90, 60
@@ -138,3 +140,40 @@ def sentence(forecast: Forecast) -> str:
     """The monitor's line about tomorrow, e.g. „Zítra polojasno, teploty 2 až 8 °C.“"""
     phrase = WEATHER.get(forecast.weather_code, UNKNOWN_WEATHER)
     return f"Zítra {phrase}, teploty {forecast.low} až {forecast.high} °C."
+
+
+def _fetched(memory: object) -> dict[str, int]:
+    """When each station's forecast last came, by the station's path, from the source's memory."""
+    fetched = memory.get("fetched") if isinstance(memory, dict) else None
+    if not isinstance(fetched, dict):
+        return {}
+    return {path: moment for path, moment in fetched.items()
+            if isinstance(moment, int) and not isinstance(moment, bool)}
+
+
+class ForecastSource:
+    name = "forecast"
+    missing = "Předpověď nepřišla, zůstává poslední známá"
+
+    def __init__(self, url: str) -> None:
+        self.url = url
+
+    def serves(self, station: Station) -> bool:
+        return True  # every station has a place
+
+    def ask(self, question: Question) -> News:
+        known = _fetched(question.memory)
+        # A station that left the configuration leaves the memory too.
+        fetched = {s.path: known[s.path] for s in question.stations if s.path in known}
+        due = [station for station in question.stations
+               if question.now - fetched.get(station.path, 0) >= EVERY]
+        found = fetch_forecasts(self.url, [(s.latitude, s.longitude) for s in due],
+                                question.limits)  # none due: no request
+        news = News(memory={"fetched": fetched})
+        for station, tomorrow in zip(due, found):
+            if tomorrow is None:
+                log.warning("%s: předpověď pro zítřek chybí", station.name)
+                continue
+            news.forecasts[station.path] = tomorrow
+            fetched[station.path] = question.now
+        return news

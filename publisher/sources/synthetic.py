@@ -7,7 +7,8 @@ import math
 import zlib
 from fractions import Fraction
 
-from publisher.model import Forecast, Observation
+from publisher.model import Forecast, Observation, Station
+from publisher.sources.source import News, Question
 
 CLOUDINESS = ("Jasno", "Polojasno", "Oblačno", "Zataženo")
 # Weather codes of tomorrow, one an hour in turn: clear, partly cloudy, rain, snow, fog.
@@ -48,3 +49,17 @@ def observation(name: str, t: int) -> Observation:
         temperature=temperature(name, t),
         humidity=65 + round(20 * math.cos(2 * math.pi * t / 600 + seed)),
         pressure=1000 + seed % 30)
+
+
+class SyntheticSource:
+    name = "synthetic"
+    missing = "Ukázkové počasí nevzniklo, zůstává poslední"
+
+    def serves(self, station: Station) -> bool:
+        return True
+
+    def ask(self, question: Question) -> News:
+        return News(observations={s.path: observation(s.name, question.now)
+                                  for s in question.stations},
+                    forecasts={s.path: forecast(s.name, question.now)
+                               for s in question.stations})
