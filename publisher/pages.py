@@ -5,6 +5,7 @@ link is relative, so that the same files serve on every mirror."""
 from __future__ import annotations
 
 import html
+from collections.abc import Iterable
 from dataclasses import dataclass
 from datetime import datetime, tzinfo
 from urllib.parse import quote
@@ -39,6 +40,7 @@ class StationView:
     record_fields: list[str]  # the ten fields of its current readings record
     history: list[tuple[int, int]]  # (time, °C) of the last 24 hours
     forecast_sentence: str
+    credits: tuple[str, ...] = ()  # the lines naming the sources of what its pages show
 
 
 class _Markup(str):
@@ -99,9 +101,15 @@ def _extremes(history: list[tuple[int, int]],
     return max(readings), min(readings, key=lambda reading: (reading[0], -reading[1]))
 
 
-def program(version: str, downloader_version: str, downloads: dict[str, int]) -> bytes:
+def _credits(lines: Iterable[str]) -> str:
+    shown = "<br>".join(html.escape(line) for line in lines)
+    return f"\n<p>{shown}</p>" if shown else ""
+
+
+def program(version: str, downloader_version: str, downloads: dict[str, int],
+            credits: Iterable[str] = ()) -> bytes:
     """The home page of Zorbit2 at the site's root: what it is, what can be downloaded, where to
-    read on."""
+    read on, and the sources of the published weather."""
     files = "\n".join(f'<li><a href="{html.escape(quote(name))}">{html.escape(name)}</a> '
                       f"({size} B)</li>"
                       for name, size in downloads.items()) or "<li>Soubory nejsou k dispozici.</li>"
@@ -118,7 +126,7 @@ def program(version: str, downloader_version: str, downloads: dict[str, int]) ->
         "v oznamovací oblasti vedle hodin. Data stahuje downloader Gorlan.</p>\n"
         f"<p>Aktuální verze: Zorbit2 {html.escape(version)}, "
         f"Gorlan {html.escape(downloader_version)}. Program je freeware.</p>\n"
-        f"<h2>Ke stažení</h2>\n<ul>\n{files}\n</ul>\n<p>{pages}</p>")
+        f"<h2>Ke stažení</h2>\n<ul>\n{files}\n</ul>\n<p>{pages}</p>{_credits(credits)}")
     return html_page("Zorbit2 – monitor počasí", body)
 
 
@@ -143,7 +151,8 @@ def station(view: StationView) -> bytes:
                f'{_link(f"../{GRAPH_FOLDER}", view.station, ".png")}" width="{graph.WIDTH}" '
                f'height="{graph.HEIGHT}" alt="Graf teploty: {name}"></p>')
     return html_page(f"Zorbit {view.station.name}",
-                     _table(("Údaj", "Hodnota"), rows) + "\n" + picture)
+                     _table(("Údaj", "Hodnota"), rows) + "\n" + picture +
+                     _credits(view.credits))
 
 
 def map_page(stations: list[StationView]) -> bytes:

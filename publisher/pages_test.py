@@ -10,9 +10,12 @@ from urllib.parse import urljoin
 
 import pytest
 
-from publisher import pages
+from publisher import config, pages
+from publisher.config_test import TABLES
 from publisher.model import Station
 from publisher.pages import StationView
+from publisher.render import render
+from publisher.state import State
 
 NOW = 1_700_000_000  # 14 November 2023, 23:13:20 in Prague
 HOUR = 3600
@@ -121,3 +124,33 @@ def test_station_page_shows_the_record_and_leaves_out_an_empty_pressure(temperat
     assert {name: shown.get(name) for name in rows} == rows
     assert shown["Vítr"] == "3,4 m/s, směr 250°" and shown["Vlhkost"] == "81 %"
     assert "<h1>Zorbit Praha</h1>" in page.decode("utf-8")
+
+
+METAR_CREDIT = "Zdroj dat: METAR (NOAA Aviation Weather Center)"
+CHMI_CREDIT = "Zdroj dat: ČHMÚ (CC BY 4.0)"
+FORECAST_CREDIT = "Předpověď: Open-Meteo (CC BY 4.0)"
+
+
+@pytest.mark.parametrize("source, wsi_of_brno, credited", [
+    ("metar", "", {"index.html": [METAR_CREDIT, CHMI_CREDIT, FORECAST_CREDIT],
+                   "praha": [METAR_CREDIT, CHMI_CREDIT, FORECAST_CREDIT],
+                   "brno": [METAR_CREDIT, FORECAST_CREDIT],
+                   "churanov": [CHMI_CREDIT, FORECAST_CREDIT]}),
+    ("metar", 'wsi = "0-20000-0-11723"\n', {"index.html": [METAR_CREDIT, CHMI_CREDIT,
+                                                          FORECAST_CREDIT]}),
+    ("synthetic", "", {"index.html": [], "praha": [], "churanov": []}),
+], ids=["by station", "home once each", "sample weather"])
+def test_pages_name_the_sources_of_what_they_show(source, wsi_of_brno, credited):
+    settings = config.parse(
+        f'servers = ["https://a.cz/"]\nsource = "{source}"\n'
+        + TABLES.replace('icao = "LKPR"', 'icao = "LKPR"\nwsi = "0-20000-0-11518"')
+        .replace('icao = "LKTB"', f'icao = "LKTB"\n{wsi_of_brno}')
+        + '[[station]]\nname = "Churáňov"\nwsi = "0-20000-0-11457"\n'
+          'path = "/online/churanov.php"\nlatitude = 49.07\nlongitude = 13.62\n')
+    site = render(settings, State({}, {}), NOW, None, {})
+    for page, lines in credited.items():
+        text = site.files[page if page.endswith(".html") else
+                          f"soft/zorbit/stanice/{page}.html"].decode("utf-8")
+        shown = [html.unescape(line) for line in re.findall(
+            r"(?:Zdroj dat|Předpověď): [^<]*", text)]
+        assert shown == lines, page

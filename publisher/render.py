@@ -9,6 +9,7 @@ from publisher import definitions, graph, pages, readings, release_files
 from publisher.config import Config
 from publisher.gather import forecast_sentence
 from publisher.merged import merged
+from publisher.sources.family import family
 from publisher.state import State
 from publisher.versions import ANSWER_PATH, Release
 
@@ -45,6 +46,7 @@ def fixed_paths() -> list[str]:
 
 def render(config: Config, state: State, now: int, release: Release | None,
            downloads: dict[str, int]) -> Site:
+    sources = family(config)
     views = []
     for station in config.stations:
         item = state.station(station.path)
@@ -53,7 +55,8 @@ def render(config: Config, state: State, now: int, release: Release | None,
         seen = merged(item.observations.values(), now)
         views.append(pages.StationView(
             station=station, history=list(item.history), forecast_sentence=sentence,
-            record_fields=readings.fields(station, seen, sentence, link, now)))
+            record_fields=readings.fields(station, seen, sentence, link, now),
+            credits=tuple(s.credit for s in sources if s.credit and s.serves(station))))
     files = {view.station.path.lstrip("/"): readings.record(view.record_fields)
              for view in views}
     files.update(_farewells(config, state))
@@ -62,7 +65,8 @@ def render(config: Config, state: State, now: int, release: Release | None,
                                                         list(config.servers), dates, now)
     files[PAGES_FILE] = definitions.pages(list(config.pages), dates, now)
     files.update({path: (STATIC / path).read_bytes() for path in _static_paths()})
-    files.update(_pages(views, now, release, downloads))
+    used = tuple(s.credit for s in sources if s.credit and any(map(s.serves, config.stations)))
+    files.update(_pages(views, now, release, downloads, used))
     return Site(files, [station.path for station in config.stations] + list(state.farewells),
                 definitions.date_of(dates, definitions.THERMOMETERS),
                 definitions.date_of(dates, definitions.PAGES))
@@ -76,10 +80,10 @@ def _farewells(config: Config, state: State) -> dict[str, bytes]:
 
 
 def _pages(views: list[pages.StationView], now: int, release: Release | None,
-           downloads: dict[str, int]) -> dict[str, bytes]:
+           downloads: dict[str, int], credits: tuple[str, ...]) -> dict[str, bytes]:
     monitor, downloader = (release.monitor_version, release.downloader_version) if release \
         else ("–", "–")
-    home = pages.program(monitor, downloader, downloads)
+    home = pages.program(monitor, downloader, downloads, credits)
     files = {
         **dict.fromkeys(HOME_PAGES, home),
         MAP_CHOICE: pages.map_choice(),

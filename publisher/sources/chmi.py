@@ -170,6 +170,7 @@ def _json(versions: dict[str, _Version]) -> dict:
 class ChmiSource:
     name = "chmi"
     missing = "Data ČHMÚ nepřišla, zůstávají poslední známá"
+    credit = "Zdroj dat: ČHMÚ (CC BY 4.0)"  # the open data's licence asks to name the source
 
     def __init__(self, url: str = CHMI_URL) -> None:
         self.url = url if url.endswith("/") else url + "/"

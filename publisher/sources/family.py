@@ -16,6 +16,6 @@ def family(config: Config) -> list[Source]:
         return [SyntheticSource()]
     return [
         MetarSource(config.metar_url, config.metar_fallback_url or None),
-        ForecastSource(config.forecast_url),
         ChmiSource(config.chmi_url),
+        ForecastSource(config.forecast_url),
     ]

@@ -154,6 +154,7 @@ def _fetched(memory: object) -> dict[str, int]:
 class ForecastSource:
     name = "forecast"
     missing = "Předpověď nepřišla, zůstává poslední známá"
+    credit = "Předpověď: Open-Meteo (CC BY 4.0)"  # the API's licence asks for the attribution
 
     def __init__(self, url: str) -> None:
         self.url = url

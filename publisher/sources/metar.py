@@ -17,6 +17,7 @@ log = logging.getLogger("publisher")
 class MetarSource:
     name = "metar"
     missing = "Zprávy METAR nepřišly, zůstávají poslední známé"
+    credit = "Zdroj dat: METAR (NOAA Aviation Weather Center)"
 
     def __init__(self, url: str, fallback_url: str | None) -> None:
         self.url, self.fallback_url = url, fallback_url

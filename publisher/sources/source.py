@@ -33,6 +33,9 @@ class Source(Protocol):
     name: str
     # What the log says when the upstream as a whole gave nothing, "Zprávy METAR nepřišly".
     missing: str
+    # The line naming the upstream on the pages of the stations it serves, as its terms ask:
+    # "Zdroj dat: ČHMÚ (CC BY 4.0)"; "" for none.
+    credit: str
 
     def serves(self, station: Station) -> bool:
         """Whether the station names this source (an ICAO code for METAR, ...)."""

@@ -54,6 +54,7 @@ def observation(name: str, t: int) -> Observation:
 class SyntheticSource:
     name = "synthetic"
     missing = "Ukázkové počasí nevzniklo, zůstává poslední"
+    credit = ""  # made up here
 
     def serves(self, station: Station) -> bool:
         return True
