@@ -19,7 +19,9 @@ from harness.nginx import Nginx, data_server, requires_nginx
 from harness.probe_client import message_box
 from harness.updates import MONITOR_QUESTION, NEXT_DOWNLOADER
 from publisher import config, run
+from publisher.fake_chmi import FakeChmi, day_of
 from publisher.fake_upstream import FakeUpstream
+from publisher.sources import chmi_test
 
 pytestmark = requires_nginx
 NOW = int(time.time())
@@ -36,13 +38,23 @@ def report(icao: str, rest: str) -> str:
 STATIONS = [("Praha-Ruzyně", "LKPR", "praha", "24012KT 9999 BKN030 M03/M06 Q1013",
              (50.1008, 14.26)),
             ("Brno-Tuřany", "LKTB", "brno", "VRB02KT CAVOK 07/01 Q1020", (49.1513, 16.6944))]
+METAR_STATIONS = "".join(
+    f'[[station]]\nname = "{name}"\nicao = "{icao}"\npath = "/online/{slug}.php"\n'
+    f"latitude = {place[0]}\nlongitude = {place[1]}\n" for name, icao, slug, _, place in STATIONS)
+# The institute's Libuš, which no METAR reports, first of the list: the station a new monitor
+# shows.
+LIBUS = chmi_test.configured(chmi_test.LIBUS)
+INSTITUTE_FIRST = (f'[[station]]\nname = "{LIBUS.name}"\nwsi = "{LIBUS.wsi}"\n'
+                   f'path = "{LIBUS.path}"\nlatitude = {LIBUS.latitude}\n'
+                   f"longitude = {LIBUS.longitude}\n") + METAR_STATIONS
 
 
 class PublishedSite:
     """One publishing run into a folder that nginx, once started, serves on a free loopback
     port."""
 
-    def __init__(self, folder: Path, upstream: FakeUpstream, sign):
+    def __init__(self, folder: Path, upstream: FakeUpstream, sign,
+                 stations: str = METAR_STATIONS, chmi_url: str = ""):
         port = Nginx.free_port()
         self.base = f"http://127.0.0.1:{port}/"
         release = folder / "release"
@@ -50,14 +62,11 @@ class PublishedSite:
         for name, built in NEXT_RELEASE.items():
             shutil.copy2(built, release / name)
             sign(release / name, name, version=None)
-        stations = "".join(
-            f'[[station]]\nname = "{name}"\nicao = "{icao}"\npath = "/online/{slug}.php"\n'
-            f"latitude = {place[0]}\nlongitude = {place[1]}\n"
-            for name, icao, slug, _, place in STATIONS)
         staged, live = folder / "announcement" / "announcement.json", folder / "live"
         self.settings = config.parse(
             f'servers = ["{self.base}"]\nmetar_url = "{upstream.metar_url}"\n'
             f'metar_fallback_url = ""\nforecast_url = "{upstream.forecast_url}"\n'
+            + (f'chmi_url = "{chmi_url}"\n' if chmi_url else "") +
             f'release = "{release}"\n[serving]\nannouncement = "{staged}"\n'
             f'live_dir = "{live}"\nlisten = "127.0.0.1:{port}"\n{stations}'
             f'[[page]]\nname = "Stránka"\naddress = "{{page}}"\n')
@@ -74,14 +83,28 @@ class PublishedSite:
 
 
 @pytest.fixture
-def site(tmp_path, sign):
-    with FakeUpstream() as upstream:
-        upstream.reports = {icao: [report(icao, rest)] for _, icao, _, rest, _ in STATIONS}
-        upstream.forecasts = {place: [(3, 0, 2), (71, -4.4, 0.6)]
-                              for *_, place in STATIONS}
-        published = PublishedSite(tmp_path, upstream, sign)
-        with published.nginx:
-            yield published
+def upstream():
+    with FakeUpstream() as fake:
+        fake.reports = {icao: [report(icao, rest)] for _, icao, _, rest, _ in STATIONS}
+        fake.forecasts = {place: [(3, 0, 2), (71, -4.4, 0.6)] for *_, place in STATIONS}
+        yield fake
+
+
+@pytest.fixture
+def site(tmp_path, sign, upstream):
+    published = PublishedSite(tmp_path, upstream, sign)
+    with published.nginx:
+        yield published
+
+
+@pytest.fixture
+def institute_site(tmp_path, sign, upstream):
+    """The site with the institute's Libuš first, its newest values seven minutes old."""
+    with FakeChmi() as chmi:
+        chmi_test.put_day(chmi, day_of(NOW), NOW - chmi_test.NOW)
+        published = PublishedSite(tmp_path, upstream, sign, INSTITUTE_FIRST, chmi.now_url)
+    with published.nginx:
+        yield published
 
 
 def install_published(site: PublishedSite, install_dir: Path, page: str) -> None:
@@ -112,6 +135,19 @@ def test_the_monitor_shows_the_published_station_and_is_answered_on_versions(
     answer(rig, "Ne", DOWNLOADER_QUESTION)
     assert message_box(rig, "Potvrzení", wait=3) is None, "definitions offered though the same"
     assert any(r.startswith("/soft/newver.php?Zorbit2") for r in site.requests())
+
+
+def test_the_monitor_shows_a_station_only_the_institute_reports(rig, monitor, install_dir,
+                                                               institute_site):
+    install_published(institute_site, install_dir, institute_site.base + "index.html")
+    monitor(f"[Obecne]\nServer={institute_site.base}\nCheckVer=0\n")
+    form = readings_shown(rig)
+    assert form is not None, "no readings shown"
+    shown = texts(form)
+    assert LIBUS.name in shown and "12°C" in shown, shown
+    assert "215° (3,4m/s)" in shown and "Oblačno" in shown, shown
+    assert status_panels(form)[2].startswith("Naměřeno v "), status_panels(form)
+    assert any(r.endswith(LIBUS.path) for r in institute_site.requests())
 
 
 def test_a_link_of_the_published_map_chooses_its_thermometer(rig, monitor, install_dir, site):
