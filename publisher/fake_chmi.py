@@ -286,8 +286,11 @@ class _Handler(BaseHTTPRequestHandler):
             self.send_header(key, value)
         if status != 304:
             self.send_header("Content-Length", str(len(body)))
+        # Recorded before the headers go: a client that has read the answer (a 304 is headers
+        # alone) may look at the requests at once, before this thread would run again. The
+        # headers wait in their buffer until end_headers adds the blank line and sends them.
+        headers = sum(map(len, self._headers_buffer)) + len(b"\r\n")  # type: ignore
+        sent_before = self.wfile.count  # type: ignore[attr-defined]
+        self.record(status, len(body), sent_before + headers + len(body))
         self.end_headers()
-        # Recorded before the body goes: a client that has read it may look at the requests at
-        # once, before this thread would run again.
-        self.record(status, len(body), self.wfile.count + len(body))  # type: ignore[attr-defined]
         self.wfile.write(body)
