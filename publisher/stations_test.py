@@ -61,11 +61,12 @@ def printed(chmi: FakeChmi, capsys, *options: str) -> list[dict]:
     return tomllib.loads(capsys.readouterr().out).get("station", [])
 
 
-@pytest.mark.parametrize("published", [day_of(NOW), day_of(NOW - 86400)],
-                         ids=["today", "yesterday's before today's is written"])
+@pytest.mark.parametrize("days_ago", [0, 1], ids=["today", "yesterday's before today's is written"])
 def test_every_czech_station_active_now_gets_a_table_the_configuration_takes(chmi, capsys,
-                                                                             caplog, published):
-    chmi.put_stations(published, LISTED)
+                                                                             caplog, days_ago):
+    # The day is the one of the moment the command runs, not of the collection, which a run
+    # across midnight would leave behind.
+    chmi.put_stations(day_of(int(time.time()) - days_ago * 86400), LISTED)
 
     tables = printed(chmi, capsys)
 
