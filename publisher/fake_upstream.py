@@ -42,12 +42,13 @@ a client that hangs up ends the body.
 from __future__ import annotations
 
 import json
-import threading
 from datetime import datetime, timedelta, timezone
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+from http.server import BaseHTTPRequestHandler
 from typing import BinaryIO, NamedTuple
 from urllib.parse import parse_qs, urlsplit
 from zoneinfo import ZoneInfo, ZoneInfoNotFoundError
+
+from publisher.loopback import LoopbackServer
 
 METAR, FALLBACK, FORECAST = "metar", "fallback", "forecast"
 METAR_PATH = "/api/data/metar"
@@ -113,26 +114,19 @@ class FakeUpstream:
         self.huge_framing = LENGTH
         self.huge_sent = 0
         self.requests: list[Request] = []
-        self.released = threading.Event()  # set when closing, so silent answers end
-        self._server = ThreadingHTTPServer(("127.0.0.1", 0), _Handler)
-        self._server.daemon_threads = True
-        self._server.upstream = self  # type: ignore[attr-defined]
-        self._thread = threading.Thread(target=self._server.serve_forever, args=(0.05,),
-                                        daemon=True)
-        base = f"http://127.0.0.1:{self._server.server_address[1]}"
+        self._server = LoopbackServer(_Handler, self)
+        self.released = self._server.released  # set when closing, so silent answers end
+        base = self._server.base
         self.metar_url = base + METAR_PATH
         self.fallback_url = base + FALLBACK_PATH
         self.forecast_url = base + FORECAST_PATH
 
     def __enter__(self) -> FakeUpstream:
-        self._thread.start()
+        self._server.start()
         return self
 
     def __exit__(self, *_: object) -> None:
-        self.released.set()
-        self._server.shutdown()
-        self._server.server_close()
-        self._thread.join()
+        self._server.stop()
 
     def answer(self, api: str, path: str, query: dict[str, list[str]]) -> tuple[int, bytes]:
         """The status and body of an API that works as it should."""
@@ -213,7 +207,7 @@ class _Handler(BaseHTTPRequestHandler):
         pass  # the tests' output stays readable
 
     def do_GET(self) -> None:
-        upstream: FakeUpstream = self.server.upstream  # type: ignore[attr-defined]
+        upstream: FakeUpstream = self.server.owner  # type: ignore[attr-defined]
         target = urlsplit(self.path)
         upstream.requests.append(Request(target.path, target.query,
                                          self.headers.get("User-Agent", "")))
@@ -262,7 +256,7 @@ class _Handler(BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def send_huge(self) -> None:
-        upstream: FakeUpstream = self.server.upstream  # type: ignore[attr-defined]
+        upstream: FakeUpstream = self.server.owner  # type: ignore[attr-defined]
         framing, left = upstream.huge_framing, upstream.huge_size
         if framing == LENGTH:
             self.send_header("Content-Length", str(left))
