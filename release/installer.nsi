@@ -3,7 +3,8 @@
 ; It installs for the user who runs it, into a folder of the user's own, without administrator
 ; rights: the monitor keeps its settings beside itself and replaces its own programs when it
 ; updates, so the folder must stay writable for it. The release's values (versions, publisher,
-; the folder it packs, the icon, the shipped definition files' dates) come from
+; the folder it packs, the icon, the shipped definition files' dates, the name of its entry in
+; the list of installed programs, which the winget manifest names too) come from
 ; release_defines.nsh, written by the same script.
 ;
 ; Silent use: setup.exe /S [/AUTOSTART=1|0] [/D=folder]; uninstall.exe /S keeps the settings.
@@ -28,7 +29,7 @@ ManifestDPIAware true
 !include "WordFunc.nsh"
 !include "WinMessages.nsh"
 
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorbit2"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT_CODE}"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 !define RUN_VALUE "Zorbit2"
 !define BROWSER_EMULATION_KEY "Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION"
@@ -286,7 +287,7 @@ Section
   ; mode; 11001 is the newest engine the control has, whatever mode a page declares.
   WriteRegDWORD HKCU "${BROWSER_EMULATION_KEY}" "zorbit2.exe" 11001
 
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Zorbit2"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${DISPLAY_NAME}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zorbit2.exe,0"

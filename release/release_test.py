@@ -235,6 +235,12 @@ def test_the_winget_manifests_install_the_release_installer_per_user(release_fil
         "Architecture": "x64", "InstallerUrl": settings.download_base + installer.name,
         "InstallerSha256": sha256(installer).upper()}]
     assert WINGET_INSTALLER_REQUIRED <= setup["Installers"][0].keys()
+    # The entry the installer writes in the list of installed programs (the system tests read
+    # it from the registry), from the settings it is made with.
+    assert setup["ProductCode"] == package_manifests.PRODUCT_CODE
+    assert setup["AppsAndFeaturesEntries"] == [{
+        "DisplayName": package_manifests.DISPLAY_NAME, "Publisher": settings.publisher,
+        "DisplayVersion": settings.monitor_version, "ProductCode": package_manifests.PRODUCT_CODE}]
 
     descriptions = set()
     for code in ("cs-CZ", "en-US"):
@@ -246,6 +252,24 @@ def test_the_winget_manifests_install_the_release_installer_per_user(release_fil
         descriptions.add(locale["ShortDescription"])
     assert len(descriptions) == 2
     assert "teploměrů" in manifests[f"{identifier}.locale.cs-CZ.yaml"]["ShortDescription"]
+
+
+@pytest.mark.parametrize("suffix, kind", [
+    ("", "version"),
+    (".installer", "installer"),
+    (".locale.cs-CZ", "defaultLocale"),
+    (".locale.en-US", "locale"),
+])
+def test_each_winget_manifest_names_its_types_schema_as_winget_spells_it(release_files, suffix,
+                                                                         kind):
+    *_, release = release_files
+    path = release / "winget" / f"{package_manifests.PACKAGE_IDENTIFIER}{suffix}.yaml"
+    text = path.read_text(encoding="utf-8")
+    manifest = yaml.safe_load(text)
+    assert manifest["ManifestType"] == kind
+    assert text.splitlines()[0] == (
+        "# yaml-language-server: $schema=https://aka.ms/winget-manifest."
+        f"{kind}.{manifest['ManifestVersion']}.schema.json")
 
 
 def test_the_scoop_manifest_unpacks_the_release_zip_and_keeps_the_user_files(release_files):

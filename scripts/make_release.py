@@ -149,6 +149,8 @@ def make_installer(folder: Path, settings: Settings, target: Path, work: Path,
         "SOURCE_DIR": str(folder),
         "ICON": str(settings.icon),
         "OUTFILE": str(target),
+        "PRODUCT_CODE": package_manifests.PRODUCT_CODE,
+        "DISPLAY_NAME": package_manifests.DISPLAY_NAME,
         **{name: str(definitions_date(folder / "Data" / file))
            for name, file in DEFINITION_FILES.items()},
         **({"CODE_SIGNING_COMMAND": signer.nsis_command()} if signer else {}),

@@ -2,7 +2,8 @@
 under the download address of the settings:
 
 - winget/: winget's multi-file manifest of the installer (version, installer, the Czech default
-  locale and the English one);
+  locale and the English one), naming the entry the installer writes in the list of installed
+  programs, by which winget finds the installed program to list and upgrade;
 - scoop/zorbit2.json: Scoop's manifest of the portable zip.
 """
 
@@ -20,6 +21,11 @@ if TYPE_CHECKING:
 
 PACKAGE_IDENTIFIER = "TymZorbit.Zorbit2"
 PACKAGE_NAME = "Zorbit2"
+# The installer's entry in the list of installed programs: the name of its key under
+# ...\CurrentVersion\Uninstall, which winget takes as a nullsoft installer's product code, and
+# the name shown; release/installer.nsi is given both.
+PRODUCT_CODE = "Zorbit2"
+DISPLAY_NAME = "Zorbit2"
 WINGET_MANIFEST_VERSION = "1.10.0"
 DEFAULT_LOCALE = "cs-CZ"
 SHORT_DESCRIPTIONS = {
@@ -51,6 +57,11 @@ def winget_manifests(settings: Settings, installer: Path) -> dict[str, dict]:
         "Scope": "user",
         "InstallModes": ["interactive", "silent", "silentWithProgress"],
         "UpgradeBehavior": "install",
+        "ProductCode": PRODUCT_CODE,
+        # As the installer writes them, so that winget knows the program it installed.
+        "AppsAndFeaturesEntries": [{"DisplayName": DISPLAY_NAME, "Publisher": settings.publisher,
+                                    "DisplayVersion": settings.monitor_version,
+                                    "ProductCode": PRODUCT_CODE}],
         "Installers": [{"Architecture": "x64",
                         "InstallerUrl": settings.download_base + installer.name,
                         "InstallerSha256": sha256(installer).upper()}],
@@ -117,7 +128,8 @@ def write(settings: Settings, installer: Path, archive: Path, release: Path) -> 
     winget.mkdir(parents=True, exist_ok=True)
     written = []
     for name, manifest in winget_manifests(settings, installer).items():
-        schema = (f"https://aka.ms/winget-manifest.{manifest['ManifestType'].lower()}."
+        # winget reads the manifest's type from the header and takes only its exact spelling.
+        schema = (f"https://aka.ms/winget-manifest.{manifest['ManifestType']}."
                   f"{WINGET_MANIFEST_VERSION}.schema.json")
         (winget / name).write_text(
             f"# yaml-language-server: $schema={schema}\n"

@@ -13,6 +13,7 @@ import zipfile
 from pathlib import Path
 
 import pytest
+import yaml
 
 from harness.build import INSTALLATION, NEXT_RELEASE
 from harness.data_server import DataServer
@@ -24,7 +25,7 @@ from harness.installation import (BROWSER_EMULATION_KEY, INSTALLER_CAPTION, MONI
 from harness.monitor_window import answer, readings_shown, shown_form
 from harness.probe_client import message_box
 from harness.updates import MONITOR_QUESTION, NEXT_MONITOR, check_from_help_menu
-from scripts import make_release
+from scripts import make_release, package_manifests
 
 # The address a first start asks, as the release's settings give it by default.
 DEFAULT_SERVER_PORT = 8765
@@ -173,6 +174,14 @@ def test_a_silent_install_lays_out_the_release_and_its_uninstall_removes_it(
         "QuietUninstallString": f'"{location}\\uninstall.exe" /S',
         "NoModify": 1, "NoRepair": 1, "EstimatedSize": entry["EstimatedSize"]}
     assert entry["EstimatedSize"] * 1024 >= sum(map(len, installed.values())) * 0.9
+    # What winget knows the installed program by: the key's name and its values.
+    winget = yaml.safe_load((make_release.RELEASE / "winget" /
+                             f"{package_manifests.PACKAGE_IDENTIFIER}.installer.yaml")
+                            .read_text(encoding="utf-8"))
+    assert UNINSTALL_KEY.rsplit("\\", 1)[1] == winget["ProductCode"]
+    assert winget["AppsAndFeaturesEntries"] == [{
+        "DisplayName": entry["DisplayName"], "Publisher": entry["Publisher"],
+        "DisplayVersion": entry["DisplayVersion"], "ProductCode": winget["ProductCode"]}]
     # The monitor's pane, the system's browser control, in its newest engine.
     assert registry_value(rig, BROWSER_EMULATION_KEY, MONITOR_FILE) == NEWEST_BROWSER_ENGINE
 
