@@ -24,7 +24,6 @@ from __future__ import annotations
 
 import json
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -32,7 +31,7 @@ import zipfile
 from dataclasses import dataclass
 from pathlib import Path
 
-from scripts import package_manifests
+from scripts import definition_dates, package_manifests
 from scripts.code_signing import Certificate, CodeSigner
 from tools.signing import sign_manifest
 
@@ -61,6 +60,7 @@ class Settings:
     license: str
     homepage: str  # the maker's site
     download_base: str  # where the installer and the zip are published, ending in a slash
+    data_servers: list[str]  # those of the shipped definition file, the first a first start's
     icon: Path
     installation_folder: Path
     size_limits: dict[str, int]  # bytes, by program
@@ -108,14 +108,12 @@ def build_programs(public_key: Path, overrides: list[str]) -> Settings:
 
 
 def definitions_date(path: Path) -> int:
-    """[Main] D of a definition file (day.month.year) as year, month, day in one number."""
-    text = path.read_bytes().decode("cp1250")
-    main = re.search(r"^\[Main\]\r?\n(.*?)(?=^\[|\Z)", text, re.MULTILINE | re.DOTALL)
-    date = main and re.search(r"^D=(\d{1,2})\.(\d{1,2})\.(\d{4})\r?$", main.group(1), re.MULTILINE)
+    """[Main] D of a definition file (day.month.year) as year, month, day in one number, read as
+    the installer reads the installed one."""
+    date = definition_dates.definitions_date(path.read_bytes().decode("cp1250"))
     if not date:
         raise ReleaseError(f"{path} carries no date ([Main] D=day.month.year)")
-    day, month, year = (int(part) for part in date.groups())
-    return year * 10000 + month * 100 + day
+    return date
 
 
 def pack_zip(folder: Path, target: Path) -> Path:
