@@ -1,7 +1,7 @@
 """The release's own tools, without Wine: the shipped definition file's server list, the
 definition dates the installer compares, a release refused without its key, with a code-signing
-certificate it cannot open, one made without a certificate, and the package managers' manifests
-of a release."""
+certificate it cannot open or, made for the public, with addresses the public cannot reach, one
+made without a certificate, and the package managers' manifests of a release."""
 
 from __future__ import annotations
 
@@ -20,7 +20,7 @@ import yaml
 
 from harness.code_signing import PASSWORD, make_code_signing_certificate, verification
 from harness.dated_files import DATED_FILES
-from harness.releases import make_release_into
+from harness.releases import make_release_into, release_key
 from publisher.versions import Announcement, Release, answer
 from scripts import definition_dates, make_release, package_manifests
 from scripts.code_signing import CERTIFICATE_VARIABLE, PASSWORD_VARIABLE
@@ -91,11 +91,12 @@ def test_a_file_without_its_date_cannot_be_shipped(tmp_path):
         make_release.definitions_date(path)
 
 
-def refused_release(environment: dict[str, str]) -> str:
+def refused_release(environment: dict[str, str], *arguments: str) -> str:
     """Runs a release that must stop before it makes anything; returns why it stopped."""
     before = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
-    refused = subprocess.run([sys.executable, "-m", "scripts.make_release"], cwd=ROOT,
-                             capture_output=True, text=True, env=environment, timeout=60)
+    refused = subprocess.run([sys.executable, "-m", "scripts.make_release", *arguments],
+                             cwd=ROOT, capture_output=True, text=True, env=environment,
+                             timeout=120)
     assert refused.returncode != 0
     after = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
     assert after == before
@@ -110,6 +111,16 @@ def test_a_release_without_its_signing_key_makes_nothing(tmp_path, key):
     if key:
         environment["ZORBIT_RELEASE_KEY"] = str(tmp_path / key)
     assert "ZORBIT_RELEASE_KEY" in refused_release(environment)
+
+
+def test_a_public_release_with_the_default_loopback_addresses_makes_nothing():
+    stopped = refused_release({**os.environ, "ZORBIT_RELEASE_KEY": str(release_key())},
+                              "--public")
+    for setting in ("ZORBIT_DOWNLOAD_BASE http://127.0.0.1:8765/soubory/",
+                    "ZORBIT_MAKER_SITE http://127.0.0.1:8765/",
+                    "ZORBIT_DATA_SERVERS http://127.0.0.1:8765/",
+                    "ZORBIT_DATA_SERVERS http://127.0.0.1:9/"):
+        assert setting in stopped
 
 
 @pytest.fixture(scope="module")

@@ -18,6 +18,10 @@ The programs are built in release mode in build/release-work/win64 with the publ
 the release key built in; the update files are signed with its private half, named by
 ZORBIT_RELEASE_KEY. Without it nothing is made: a release is never signed with a test key.
 Arguments of the form -DNAME=value override release/settings.cmake for this release.
+
+--public makes a release for everyone: one whose download address, maker's site or data
+servers the public cannot reach (scripts/public_addresses.py says which) is refused before
+anything is built.
 """
 
 from __future__ import annotations
@@ -31,7 +35,7 @@ import zipfile
 from dataclasses import dataclass
 from pathlib import Path
 
-from scripts import definition_dates, package_manifests
+from scripts import definition_dates, package_manifests, public_addresses
 from scripts.code_signing import Certificate, CodeSigner
 from tools.signing import sign_manifest
 
@@ -95,7 +99,8 @@ def public_half(key: Path, target: Path) -> Path:
     return target
 
 
-def build_programs(public_key: Path, overrides: list[str]) -> Settings:
+def configure(public_key: Path, overrides: list[str]) -> Settings:
+    """The release's settings, as the build of its programs is configured with them."""
     # Each release starts from release/settings.cmake: no override of an earlier one stays.
     (BUILD / "CMakeCache.txt").unlink(missing_ok=True)
     subprocess.run(["cmake", "-S", str(ROOT), "-B", str(BUILD), "-G", "Ninja",
@@ -103,8 +108,25 @@ def build_programs(public_key: Path, overrides: list[str]) -> Settings:
                     f"-DCMAKE_TOOLCHAIN_FILE={ROOT / 'cmake' / 'mingw-w64-x86_64.cmake'}",
                     f"-DZORBIT_UPDATE_PUBLIC_KEY={public_key}", *overrides],
                    check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(BUILD), "--target", "installation_folder"], check=True)
     return Settings.read(BUILD)
+
+
+def build_programs() -> None:
+    subprocess.run(["cmake", "--build", str(BUILD), "--target", "installation_folder"], check=True)
+
+
+def check_public(settings: Settings) -> None:
+    """Stops a release for everyone that points where the public cannot reach, naming each such
+    setting."""
+    addresses = [("ZORBIT_DOWNLOAD_BASE", settings.download_base),
+                 ("ZORBIT_MAKER_SITE", settings.homepage),
+                 *(("ZORBIT_DATA_SERVERS", server) for server in settings.data_servers)]
+    refused = [f"{name} {address} ({why})" for name, address in addresses
+               if (why := public_addresses.refusal(address))]
+    if refused:
+        raise ReleaseError("A public release cannot point where the public cannot reach: "
+                           + "; ".join(refused) + ". Give public https addresses in "
+                           "release/settings.cmake or as -DNAME=value.")
 
 
 def definitions_date(path: Path) -> int:
@@ -202,12 +224,16 @@ def kilobytes(size: int) -> str:
 
 
 def main(argv: list[str]) -> None:
+    public = "--public" in argv
     overrides = [argument for argument in argv if argument.startswith("-D")]
-    if len(overrides) != len(argv):
+    if len(overrides) + argv.count("--public") != len(argv):
         raise ReleaseError(__doc__)
     key = release_key()
     certificate = Certificate.from_environment()
-    settings = build_programs(public_half(key, WORK / "update_public_key.pem"), overrides)
+    settings = configure(public_half(key, WORK / "update_public_key.pem"), overrides)
+    if public:
+        check_public(settings)
+    build_programs()
     version = settings.monitor_version
     check_sizes(settings)
 
