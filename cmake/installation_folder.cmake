@@ -16,7 +16,8 @@ add_custom_target(installation_folder ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${shipped_data} ${ZORBIT_INSTALLATION_DIR}/Data
   DEPENDS zorbit2 gorlan VERBATIM)
 
-# What scripts/make_release.py packs the folder with.
+# What scripts/make_release.py packs the folder with; the addresses are checked to hold no quote.
+list(JOIN ZORBIT_DATA_SERVERS "\", \"" data_servers_json)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/release.json @ONLY CONTENT [[{
   "monitor_version": "@ZORBIT_MONITOR_VERSION@",
   "downloader_version": "@ZORBIT_DOWNLOADER_VERSION@",
@@ -25,6 +26,7 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/release.json @ONLY CONTENT [[{
   "license": "@ZORBIT_LICENSE@",
   "homepage": "@ZORBIT_MAKER_SITE@",
   "download_base": "@ZORBIT_DOWNLOAD_BASE@",
+  "data_servers": ["@data_servers_json@"],
   "icon": "@ZORBIT_PROGRAM_ICON_FILE@",
   "installation_folder": "@ZORBIT_INSTALLATION_DIR@",
   "size_limits": {"zorbit2.exe": @ZORBIT_MONITOR_SIZE_LIMIT@,

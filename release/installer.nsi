@@ -3,7 +3,8 @@
 ; It installs for the user who runs it, into a folder of the user's own, without administrator
 ; rights: the monitor keeps its settings beside itself and replaces its own programs when it
 ; updates, so the folder must stay writable for it. The release's values (versions, publisher,
-; the folder it packs, the icon, the shipped definition files' dates) come from
+; the folder it packs, the icon, the shipped definition files' dates, the name of its entry in
+; the list of installed programs, which the winget manifest names too) come from
 ; release_defines.nsh, written by the same script.
 ;
 ; Silent use: setup.exe /S [/AUTOSTART=1|0] [/D=folder]; uninstall.exe /S keeps the settings.
@@ -27,8 +28,9 @@ ManifestDPIAware true
 !include "FileFunc.nsh"
 !include "WordFunc.nsh"
 !include "WinMessages.nsh"
+!include "definitions_date.nsh"
 
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorbit2"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT_CODE}"
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 !define RUN_VALUE "Zorbit2"
 !define BROWSER_EMULATION_KEY "Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION"
@@ -204,38 +206,6 @@ FunctionEnd
 
 ; --- the definition files -------------------------------------------------------------------
 
-; The date a definition file carries ([Main] D, day.month.year) as one number, year first;
-; 0 when the file has none or it cannot be read.
-Function DefinitionsDate
-  Exch $0
-  Push $1
-  Push $2
-  Push $3
-  ReadINIStr $0 "$0" "Main" "D"
-  ${WordFind} $0 "." "+1" $1
-  ${WordFind} $0 "." "+2" $2
-  ${WordFind} $0 "." "+3" $3
-  IntOp $1 $1 + 0
-  IntOp $2 $2 + 0
-  IntOp $3 $3 + 0
-  ${If} $1 < 1
-  ${OrIf} $1 > 31
-  ${OrIf} $2 < 1
-  ${OrIf} $2 > 12
-  ${OrIf} $3 < 1
-    StrCpy $0 0
-  ${Else}
-    IntOp $0 $3 * 10000
-    IntOp $2 $2 * 100
-    IntOp $0 $0 + $2
-    IntOp $0 $0 + $1
-  ${EndIf}
-  Pop $3
-  Pop $2
-  Pop $1
-  Exch $0
-FunctionEnd
-
 ; A definition file the user has updated from the data server since this release was made is
 ; newer than the shipped one and stays; any other is replaced.
 !macro SHIP_DEFINITIONS file shippedDate
@@ -286,7 +256,7 @@ Section
   ; mode; 11001 is the newest engine the control has, whatever mode a page declares.
   WriteRegDWORD HKCU "${BROWSER_EMULATION_KEY}" "zorbit2.exe" 11001
 
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Zorbit2"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${DISPLAY_NAME}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\zorbit2.exe,0"

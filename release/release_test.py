@@ -1,7 +1,7 @@
 """The release's own tools, without Wine: the shipped definition file's server list, the
-definition dates the installer compares, a release refused without its key or with a
-code-signing certificate it cannot open, one made without a certificate, and the package
-managers' manifests of a release."""
+definition dates the installer compares, a release refused without its key, with a code-signing
+certificate it cannot open or, made for the public, with addresses the public cannot reach, one
+made without a certificate, and the package managers' manifests of a release."""
 
 from __future__ import annotations
 
@@ -13,13 +13,16 @@ import subprocess
 import sys
 import zipfile
 from pathlib import Path
+from urllib.parse import urlsplit
 
 import pytest
 import yaml
 
 from harness.code_signing import PASSWORD, make_code_signing_certificate, verification
-from harness.releases import make_release_into
-from scripts import make_release, package_manifests
+from harness.dated_files import DATED_FILES
+from harness.releases import make_release_into, release_key
+from publisher.versions import Announcement, Release, answer
+from scripts import definition_dates, make_release, package_manifests
 from scripts.code_signing import CERTIFICATE_VARIABLE, PASSWORD_VARIABLE
 from tools.signing.make_key import make_key
 
@@ -35,6 +38,7 @@ def settings_of(folder: Path) -> make_release.Settings:
         monitor_version="1.0.1.0", downloader_version="1.1.1.0", publisher='Tým "Zorbit"',
         copyright="© 2026 Tým Zorbit: všechna práva", license="Freeware",
         homepage="https://zorbit.example/", download_base="https://files.example/zorbit/",
+        data_servers=["https://data.example/", "https://mirror.example/zorbit/"],
         icon=folder / "icon.ico", installation_folder=folder,
         size_limits={"zorbit2.exe": 450_000, "gorlan.exe": 270_000})
 
@@ -75,6 +79,11 @@ def test_a_definition_date_reads_year_first(tmp_path, main, date):
     assert make_release.definitions_date(path) == date
 
 
+@pytest.mark.parametrize("text,date", DATED_FILES)
+def test_a_definition_date_is_read_as_the_installer_reads_it(text, date):
+    assert definition_dates.definitions_date(text.replace("\n", "\r\n")) == date
+
+
 def test_a_file_without_its_date_cannot_be_shipped(tmp_path):
     path = tmp_path / "tpl.ini"
     path.write_bytes(b"[Main]\r\n1N=x\r\n\r\n[Servery]\r\nD=1.1.2026\r\n")
@@ -82,11 +91,12 @@ def test_a_file_without_its_date_cannot_be_shipped(tmp_path):
         make_release.definitions_date(path)
 
 
-def refused_release(environment: dict[str, str]) -> str:
+def refused_release(environment: dict[str, str], *arguments: str) -> str:
     """Runs a release that must stop before it makes anything; returns why it stopped."""
     before = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
-    refused = subprocess.run([sys.executable, "-m", "scripts.make_release"], cwd=ROOT,
-                             capture_output=True, text=True, env=environment, timeout=60)
+    refused = subprocess.run([sys.executable, "-m", "scripts.make_release", *arguments],
+                             cwd=ROOT, capture_output=True, text=True, env=environment,
+                             timeout=120)
     assert refused.returncode != 0
     after = sorted(make_release.RELEASE.rglob("*")) if make_release.RELEASE.exists() else []
     assert after == before
@@ -101,6 +111,16 @@ def test_a_release_without_its_signing_key_makes_nothing(tmp_path, key):
     if key:
         environment["ZORBIT_RELEASE_KEY"] = str(tmp_path / key)
     assert "ZORBIT_RELEASE_KEY" in refused_release(environment)
+
+
+def test_a_public_release_with_the_default_loopback_addresses_makes_nothing():
+    stopped = refused_release({**os.environ, "ZORBIT_RELEASE_KEY": str(release_key())},
+                              "--public")
+    for setting in ("ZORBIT_DOWNLOAD_BASE http://127.0.0.1:8765/soubory/",
+                    "ZORBIT_MAKER_SITE http://127.0.0.1:8765/",
+                    "ZORBIT_DATA_SERVERS http://127.0.0.1:8765/",
+                    "ZORBIT_DATA_SERVERS http://127.0.0.1:9/"):
+        assert setting in stopped
 
 
 @pytest.fixture(scope="module")
@@ -170,8 +190,9 @@ WINGET_REQUIRED = {
 WINGET_INSTALLER_REQUIRED = {"Architecture", "InstallerUrl", "InstallerSha256"}
 WINGET_IDENTIFIER = re.compile(r'^[^.\s\\/:*?"<>|\x01-\x1f]{1,32}'
                                r'(\.[^.\s\\/:*?"<>|\x01-\x1f]{1,32}){1,7}$')
-# Scoop's documentation names these as required, the address and hash of the download besides.
-SCOOP_REQUIRED = {"version", "description", "homepage", "license", "url", "hash"}
+# Scoop's documentation names these as required, the address and hash of the download besides,
+# here by architecture.
+SCOOP_REQUIRED = {"version", "description", "homepage", "license", "architecture"}
 
 
 @pytest.fixture
@@ -235,6 +256,12 @@ def test_the_winget_manifests_install_the_release_installer_per_user(release_fil
         "Architecture": "x64", "InstallerUrl": settings.download_base + installer.name,
         "InstallerSha256": sha256(installer).upper()}]
     assert WINGET_INSTALLER_REQUIRED <= setup["Installers"][0].keys()
+    # The entry the installer writes in the list of installed programs (the system tests read
+    # it from the registry), from the settings it is made with.
+    assert setup["ProductCode"] == package_manifests.PRODUCT_CODE
+    assert setup["AppsAndFeaturesEntries"] == [{
+        "DisplayName": package_manifests.DISPLAY_NAME, "Publisher": settings.publisher,
+        "DisplayVersion": settings.monitor_version, "ProductCode": package_manifests.PRODUCT_CODE}]
 
     descriptions = set()
     for code in ("cs-CZ", "en-US"):
@@ -248,13 +275,36 @@ def test_the_winget_manifests_install_the_release_installer_per_user(release_fil
     assert "teploměrů" in manifests[f"{identifier}.locale.cs-CZ.yaml"]["ShortDescription"]
 
 
+@pytest.mark.parametrize("suffix, kind", [
+    ("", "version"),
+    (".installer", "installer"),
+    (".locale.cs-CZ", "defaultLocale"),
+    (".locale.en-US", "locale"),
+])
+def test_each_winget_manifest_names_its_types_schema_as_winget_spells_it(release_files, suffix,
+                                                                         kind):
+    *_, release = release_files
+    path = release / "winget" / f"{package_manifests.PACKAGE_IDENTIFIER}{suffix}.yaml"
+    text = path.read_text(encoding="utf-8")
+    manifest = yaml.safe_load(text)
+    assert manifest["ManifestType"] == kind
+    assert text.splitlines()[0] == (
+        "# yaml-language-server: $schema=https://aka.ms/winget-manifest."
+        f"{kind}.{manifest['ManifestVersion']}.schema.json")
+
+
+def scoop_manifest(release: Path) -> dict:
+    return json.loads((release / "scoop" / "zorbit2.json").read_text(encoding="utf-8"))
+
+
 def test_the_scoop_manifest_unpacks_the_release_zip_and_keeps_the_user_files(release_files):
     settings, _, archive, release = release_files
-    manifest = json.loads((release / "scoop" / "zorbit2.json").read_text(encoding="utf-8"))
+    manifest = scoop_manifest(release)
     assert SCOOP_REQUIRED <= manifest.keys()
     assert manifest["version"] == settings.monitor_version
-    assert (manifest["url"], manifest["hash"]) == (settings.download_base + archive.name,
-                                                   sha256(archive))
+    assert manifest["architecture"] == {"64bit": {"url": settings.download_base + archive.name,
+                                                  "hash": sha256(archive)}}
+    assert not {"url", "hash"} & manifest.keys()
     assert (manifest["homepage"], manifest["license"]) == (settings.homepage, settings.license)
 
     with zipfile.ZipFile(archive) as unpacked:
@@ -269,3 +319,32 @@ def test_the_scoop_manifest_unpacks_the_release_zip_and_keeps_the_user_files(rel
     persisted = {path.replace("\\", "/") for path in manifest["persist"]}
     assert persisted == {"zorbit2.ini", "gorlan.ini", "Data/tpl.ini", "Data/pwc.ini"}
     assert {f"{folder}/{path}" for path in persisted - {"zorbit2.ini"}} <= names
+
+
+def test_the_scoop_manifest_takes_a_releases_definition_files_unless_the_kept_are_newer(
+        release_files):
+    *_, release = release_files
+    manifest = scoop_manifest(release)
+    script = "\n".join(manifest["post_install"])
+    # Each definition file that is kept across updates, by the installer's reading of dates.
+    handled = re.search(r"^foreach \(\$file in (.*)\) \{$", script, re.MULTILINE).group(1)
+    assert handled == "'Data\\tpl.ini', 'Data\\pwc.ini'"
+    assert {"Data\\tpl.ini", "Data\\pwc.ini"} <= set(manifest["persist"])
+    for pattern in (definition_dates.MAIN_SECTION, definition_dates.DATE_ENTRY):
+        assert f"'{pattern}'" in script and "'" not in pattern
+    assert "(Get-DefinitionsDate $kept) -le (Get-DefinitionsDate $shipped)" in script
+
+
+def test_scoop_finds_a_newer_release_by_the_data_servers_version_answer(release_files):
+    settings, _, archive, release = release_files
+    manifest = scoop_manifest(release)
+    checkver = manifest["checkver"]
+    assert checkver["url"].startswith(settings.data_servers[0])
+    newer = Announcement(Release("1.0.7.0", 400_000, "1.1.7.0", 250_000), "1.2.2027", "1.2.2027")
+    announced = answer(urlsplit(checkver["url"]).query, newer)
+    assert re.search(checkver["regex"], announced).group(1) == "1.0.7.0"
+    # The release's zip of that version, beside this one's; Scoop computes its hash.
+    update = manifest["autoupdate"]
+    assert update == {"architecture": {"64bit": {"url": update["architecture"]["64bit"]["url"]}}}
+    assert update["architecture"]["64bit"]["url"].replace("$version", settings.monitor_version) \
+        == settings.download_base + archive.name

@@ -1,5 +1,7 @@
 # What a release is made with, in one place. Each value can be given on the build's command
-# line (-DNAME=value); scripts/release.sh makes a release from them.
+# line (-DNAME=value); scripts/release.sh makes a release from them. The addresses default to
+# loopback, for the tests and the demo: a release for everyone (scripts/release.sh --public)
+# refuses them until each names a public https address.
 
 # The programs' versions: compiled in, written into their version resources, the installer's
 # and the names of the release files.

@@ -18,13 +18,16 @@ The programs are built in release mode in build/release-work/win64 with the publ
 the release key built in; the update files are signed with its private half, named by
 ZORBIT_RELEASE_KEY. Without it nothing is made: a release is never signed with a test key.
 Arguments of the form -DNAME=value override release/settings.cmake for this release.
+
+--public makes a release for everyone: one whose download address, maker's site or data
+servers the public cannot reach (scripts/public_addresses.py says which) is refused before
+anything is built.
 """
 
 from __future__ import annotations
 
 import json
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -32,7 +35,7 @@ import zipfile
 from dataclasses import dataclass
 from pathlib import Path
 
-from scripts import package_manifests
+from scripts import definition_dates, package_manifests, public_addresses
 from scripts.code_signing import Certificate, CodeSigner
 from tools.signing import sign_manifest
 
@@ -61,6 +64,7 @@ class Settings:
     license: str
     homepage: str  # the maker's site
     download_base: str  # where the installer and the zip are published, ending in a slash
+    data_servers: list[str]  # those of the shipped definition file, the first a first start's
     icon: Path
     installation_folder: Path
     size_limits: dict[str, int]  # bytes, by program
@@ -95,7 +99,8 @@ def public_half(key: Path, target: Path) -> Path:
     return target
 
 
-def build_programs(public_key: Path, overrides: list[str]) -> Settings:
+def configure(public_key: Path, overrides: list[str]) -> Settings:
+    """The release's settings, as the build of its programs is configured with them."""
     # Each release starts from release/settings.cmake: no override of an earlier one stays.
     (BUILD / "CMakeCache.txt").unlink(missing_ok=True)
     subprocess.run(["cmake", "-S", str(ROOT), "-B", str(BUILD), "-G", "Ninja",
@@ -103,19 +108,34 @@ def build_programs(public_key: Path, overrides: list[str]) -> Settings:
                     f"-DCMAKE_TOOLCHAIN_FILE={ROOT / 'cmake' / 'mingw-w64-x86_64.cmake'}",
                     f"-DZORBIT_UPDATE_PUBLIC_KEY={public_key}", *overrides],
                    check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", str(BUILD), "--target", "installation_folder"], check=True)
     return Settings.read(BUILD)
 
 
+def build_programs() -> None:
+    subprocess.run(["cmake", "--build", str(BUILD), "--target", "installation_folder"], check=True)
+
+
+def check_public(settings: Settings) -> None:
+    """Stops a release for everyone that points where the public cannot reach, naming each such
+    setting."""
+    addresses = [("ZORBIT_DOWNLOAD_BASE", settings.download_base),
+                 ("ZORBIT_MAKER_SITE", settings.homepage),
+                 *(("ZORBIT_DATA_SERVERS", server) for server in settings.data_servers)]
+    refused = [f"{name} {address} ({why})" for name, address in addresses
+               if (why := public_addresses.refusal(address))]
+    if refused:
+        raise ReleaseError("A public release cannot point where the public cannot reach: "
+                           + "; ".join(refused) + ". Give public https addresses in "
+                           "release/settings.cmake or as -DNAME=value.")
+
+
 def definitions_date(path: Path) -> int:
-    """[Main] D of a definition file (day.month.year) as year, month, day in one number."""
-    text = path.read_bytes().decode("cp1250")
-    main = re.search(r"^\[Main\]\r?\n(.*?)(?=^\[|\Z)", text, re.MULTILINE | re.DOTALL)
-    date = main and re.search(r"^D=(\d{1,2})\.(\d{1,2})\.(\d{4})\r?$", main.group(1), re.MULTILINE)
+    """[Main] D of a definition file (day.month.year) as year, month, day in one number, read as
+    the installer reads the installed one."""
+    date = definition_dates.definitions_date(path.read_bytes().decode("cp1250"))
     if not date:
         raise ReleaseError(f"{path} carries no date ([Main] D=day.month.year)")
-    day, month, year = (int(part) for part in date.groups())
-    return year * 10000 + month * 100 + day
+    return date
 
 
 def pack_zip(folder: Path, target: Path) -> Path:
@@ -149,6 +169,8 @@ def make_installer(folder: Path, settings: Settings, target: Path, work: Path,
         "SOURCE_DIR": str(folder),
         "ICON": str(settings.icon),
         "OUTFILE": str(target),
+        "PRODUCT_CODE": package_manifests.PRODUCT_CODE,
+        "DISPLAY_NAME": package_manifests.DISPLAY_NAME,
         **{name: str(definitions_date(folder / "Data" / file))
            for name, file in DEFINITION_FILES.items()},
         **({"CODE_SIGNING_COMMAND": signer.nsis_command()} if signer else {}),
@@ -202,12 +224,16 @@ def kilobytes(size: int) -> str:
 
 
 def main(argv: list[str]) -> None:
+    public = "--public" in argv
     overrides = [argument for argument in argv if argument.startswith("-D")]
-    if len(overrides) != len(argv):
+    if len(overrides) + argv.count("--public") != len(argv):
         raise ReleaseError(__doc__)
     key = release_key()
     certificate = Certificate.from_environment()
-    settings = build_programs(public_half(key, WORK / "update_public_key.pem"), overrides)
+    settings = configure(public_half(key, WORK / "update_public_key.pem"), overrides)
+    if public:
+        check_public(settings)
+    build_programs()
     version = settings.monitor_version
     check_sizes(settings)
 

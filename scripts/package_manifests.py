@@ -2,8 +2,10 @@
 under the download address of the settings:
 
 - winget/: winget's multi-file manifest of the installer (version, installer, the Czech default
-  locale and the English one);
-- scoop/zorbit2.json: Scoop's manifest of the portable zip.
+  locale and the English one), naming the entry the installer writes in the list of installed
+  programs, by which winget finds the installed program to list and upgrade;
+- scoop/zorbit2.json: Scoop's manifest of the portable zip, which finds a newer release by the
+  data server's version answer.
 """
 
 from __future__ import annotations
@@ -15,11 +17,18 @@ from typing import TYPE_CHECKING
 
 import yaml
 
+from scripts.definition_dates import DATE_ENTRY, MAIN_SECTION
+
 if TYPE_CHECKING:
     from scripts.make_release import Settings
 
 PACKAGE_IDENTIFIER = "TymZorbit.Zorbit2"
 PACKAGE_NAME = "Zorbit2"
+# The installer's entry in the list of installed programs: the name of its key under
+# ...\CurrentVersion\Uninstall, which winget takes as a nullsoft installer's product code, and
+# the name shown; release/installer.nsi is given both.
+PRODUCT_CODE = "Zorbit2"
+DISPLAY_NAME = "Zorbit2"
 WINGET_MANIFEST_VERSION = "1.10.0"
 DEFAULT_LOCALE = "cs-CZ"
 SHORT_DESCRIPTIONS = {
@@ -31,8 +40,15 @@ SHORT_DESCRIPTIONS = {
 }
 SCOOP_NAME = "zorbit2"
 # What the programs rewrite in their folder and an update must keep: the monitor's and the
-# downloader's settings, and the definition files the monitor refreshes from its data server.
-USER_FILES = ("zorbit2.ini", "gorlan.ini", "Data\\tpl.ini", "Data\\pwc.ini")
+# downloader's settings, which are the user's own, and the definition files the monitor
+# refreshes from its data server, which a release's newer ones replace.
+SETTINGS_FILES = ("zorbit2.ini", "gorlan.ini")
+DEFINITION_FILES = ("Data\\tpl.ini", "Data\\pwc.ini")
+USER_FILES = SETTINGS_FILES + DEFINITION_FILES
+# Where the data server answers which versions it publishes, and how the monitor's version
+# stands in that answer ("1|1.0.1.0|...": whether it is newer, then the version).
+VERSION_QUERY = "soft/newver.php?Zorbit2"
+VERSION_IN_ANSWER = r"^[01]\|([0-9.]+)\|"
 
 
 def sha256(path: Path) -> str:
@@ -51,6 +67,11 @@ def winget_manifests(settings: Settings, installer: Path) -> dict[str, dict]:
         "Scope": "user",
         "InstallModes": ["interactive", "silent", "silentWithProgress"],
         "UpgradeBehavior": "install",
+        "ProductCode": PRODUCT_CODE,
+        # As the installer writes them, so that winget knows the program it installed.
+        "AppsAndFeaturesEntries": [{"DisplayName": DISPLAY_NAME, "Publisher": settings.publisher,
+                                    "DisplayVersion": settings.monitor_version,
+                                    "ProductCode": PRODUCT_CODE}],
         "Installers": [{"Architecture": "x64",
                         "InstallerUrl": settings.download_base + installer.name,
                         "InstallerSha256": sha256(installer).upper()}],
@@ -78,6 +99,26 @@ def powershell_list(names: tuple[str, ...]) -> str:
     return ", ".join(f"'{name}'" for name in names)
 
 
+# A definition file's date by the patterns and rule of scripts/definition_dates.py, 0 without one.
+DEFINITIONS_DATE_FUNCTION = [
+    "function Get-DefinitionsDate($path) {",
+    "  if (!(Test-Path -LiteralPath $path)) { return 0 }",
+    # Only the section's name and the date's digits count, ASCII in any single-byte code page.
+    "  $text = [IO.File]::ReadAllText($path, [Text.Encoding]::GetEncoding(28591))",
+    f"  $main = [regex]::Match($text, '{MAIN_SECTION}')",
+    f"  $date = [regex]::Match($main.Groups[1].Value, '{DATE_ENTRY}')",
+    "  if (!$date.Success) { return 0 }",
+    "  $day = [int]$date.Groups[1].Value",
+    "  $month = [int]$date.Groups[2].Value",
+    "  $year = [int]$date.Groups[3].Value",
+    "  if ($day -lt 1 -or $day -gt 31 -or $month -lt 1 -or $month -gt 12 -or $year -lt 1) {",
+    "    return 0",
+    "  }",
+    "  return $year * 10000 + $month * 100 + $day",
+    "}",
+]
+
+
 def scoop_manifest(settings: Settings, archive: Path) -> dict:
     """The zip unpacks to one folder, the installation folder as the installer lays it out."""
     files = powershell_list(USER_FILES)
@@ -86,8 +127,8 @@ def scoop_manifest(settings: Settings, archive: Path) -> dict:
         "description": SHORT_DESCRIPTIONS["en-US"],
         "homepage": settings.homepage,
         "license": settings.license,
-        "url": settings.download_base + archive.name,
-        "hash": sha256(archive),
+        "architecture": {"64bit": {"url": settings.download_base + archive.name,
+                                   "hash": sha256(archive)}},
         "extract_dir": settings.installation_folder.name,
         "bin": "gorlan.exe",
         # The monitor finds its definition files from its working directory, which Scoop's
@@ -99,6 +140,20 @@ def scoop_manifest(settings: Settings, archive: Path) -> dict:
         "pre_install": [f"foreach ($file in {files}) {{",
                         '  if (!(Test-Path "$dir\\$file")) { New-Item "$dir\\$file" | Out-Null }',
                         "}"],
+        # Scoop keeps the persisted definition files and sets a release's own aside as
+        # NAME.original. As the installer does, the kept one stays only when it is newer than
+        # the release's, which the monitor fetched since; otherwise the release's takes its place.
+        "post_install": [*DEFINITIONS_DATE_FUNCTION,
+                         f"foreach ($file in {powershell_list(DEFINITION_FILES)}) {{",
+                         '  $shipped = "$dir\\$file.original"',
+                         '  $kept = "$persist_dir\\$file"',
+                         "  if (!(Test-Path -LiteralPath $shipped)) { continue }",
+                         "  if ((Get-DefinitionsDate $kept) -le (Get-DefinitionsDate $shipped)) {",
+                         '    Remove-Item -LiteralPath "$dir\\$file" -Force',
+                         "    Move-Item -LiteralPath $shipped $kept -Force",
+                         '    New-Item -ItemType HardLink -Path "$dir\\$file" -Value $kept | Out-Null',
+                         "  }",
+                         "}"],
         # The programs replace a file they rewrite instead of writing into it, which parts it
         # from Scoop's kept copy: that copy is made anew before the folder is left behind.
         "pre_uninstall": [f"foreach ($file in {files}) {{",
@@ -107,6 +162,11 @@ def scoop_manifest(settings: Settings, archive: Path) -> dict:
                           '    Copy-Item "$dir\\$file" "$persist_dir\\$file"',
                           "  }",
                           "}"],
+        # The first data server announces the newest release, whose zip lies beside this one.
+        "checkver": {"url": settings.data_servers[0] + VERSION_QUERY, "regex": VERSION_IN_ANSWER},
+        "autoupdate": {"architecture": {"64bit": {
+            "url": settings.download_base
+            + archive.name.replace(settings.monitor_version, "$version")}}},
     }
 
 
@@ -117,7 +177,8 @@ def write(settings: Settings, installer: Path, archive: Path, release: Path) -> 
     winget.mkdir(parents=True, exist_ok=True)
     written = []
     for name, manifest in winget_manifests(settings, installer).items():
-        schema = (f"https://aka.ms/winget-manifest.{manifest['ManifestType'].lower()}."
+        # winget reads the manifest's type from the header and takes only its exact spelling.
+        schema = (f"https://aka.ms/winget-manifest.{manifest['ManifestType']}."
                   f"{WINGET_MANIFEST_VERSION}.schema.json")
         (winget / name).write_text(
             f"# yaml-language-server: $schema={schema}\n"

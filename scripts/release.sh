@@ -2,11 +2,13 @@
 # Makes a release in build/release/ (scripts/make_release.py says what): the portable zip, the
 # installer and the update files the data server publishes, signed with the release's key.
 #
-#   ZORBIT_RELEASE_KEY=/path/private.pem bash scripts/release.sh [-DNAME=value ...]
+#   ZORBIT_RELEASE_KEY=/path/private.pem bash scripts/release.sh [--public] [-DNAME=value ...]
 #
-# The -D values override release/settings.cmake for this release. With a code-signing
-# certificate in ZORBIT_CODE_SIGNING_CERTIFICATE (PKCS#12) and its password in
-# ZORBIT_CODE_SIGNING_PASSWORD, the programs, the uninstaller and the installer are signed too.
+# The -D values override release/settings.cmake for this release. --public refuses a release
+# whose downloads, maker's site or data servers the public cannot reach (loopback, as by
+# default). With a code-signing certificate in ZORBIT_CODE_SIGNING_CERTIFICATE (PKCS#12) and its
+# password in ZORBIT_CODE_SIGNING_PASSWORD, the programs, the uninstaller and the installer are
+# signed too.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"

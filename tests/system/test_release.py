@@ -1,6 +1,8 @@
 """The release as a Windows user takes it: the installer run silently and through its pages,
 an upgrade over an older installation, the uninstaller, the portable zip, and a self-update
-from the update files the release publishes. Made by scripts/release.sh before the tests."""
+from the update files the release publishes; the entry winget finds the installed program by,
+and the installer's reading of a definition file's date, which the Scoop manifest repeats. Made
+by scripts/release.sh before the tests."""
 
 from __future__ import annotations
 
@@ -13,9 +15,11 @@ import zipfile
 from pathlib import Path
 
 import pytest
+import yaml
 
-from harness.build import INSTALLATION, NEXT_RELEASE
+from harness.build import INSTALLATION, NEXT_RELEASE, ROOT
 from harness.data_server import DataServer
+from harness.dated_files import DATED_FILES
 from harness.installation import (BROWSER_EMULATION_KEY, INSTALLER_CAPTION, MONITOR_FILE,
                                   NEWEST_BROWSER_ENGINE, RUN_KEY, RUN_VALUE, UNINSTALL_KEY,
                                   UNINSTALLER_CAPTION, files_in, installed_folder, keys,
@@ -24,7 +28,7 @@ from harness.installation import (BROWSER_EMULATION_KEY, INSTALLER_CAPTION, MONI
 from harness.monitor_window import answer, readings_shown, shown_form
 from harness.probe_client import message_box
 from harness.updates import MONITOR_QUESTION, NEXT_MONITOR, check_from_help_menu
-from scripts import make_release
+from scripts import make_release, package_manifests
 
 # The address a first start asks, as the release's settings give it by default.
 DEFAULT_SERVER_PORT = 8765
@@ -173,6 +177,14 @@ def test_a_silent_install_lays_out_the_release_and_its_uninstall_removes_it(
         "QuietUninstallString": f'"{location}\\uninstall.exe" /S',
         "NoModify": 1, "NoRepair": 1, "EstimatedSize": entry["EstimatedSize"]}
     assert entry["EstimatedSize"] * 1024 >= sum(map(len, installed.values())) * 0.9
+    # What winget knows the installed program by: the key's name and its values.
+    winget = yaml.safe_load((make_release.RELEASE / "winget" /
+                             f"{package_manifests.PACKAGE_IDENTIFIER}.installer.yaml")
+                            .read_text(encoding="utf-8"))
+    assert UNINSTALL_KEY.rsplit("\\", 1)[1] == winget["ProductCode"]
+    assert winget["AppsAndFeaturesEntries"] == [{
+        "DisplayName": entry["DisplayName"], "Publisher": entry["Publisher"],
+        "DisplayVersion": entry["DisplayVersion"], "ProductCode": winget["ProductCode"]}]
     # The monitor's pane, the system's browser control, in its newest engine.
     assert registry_value(rig, BROWSER_EMULATION_KEY, MONITOR_FILE) == NEWEST_BROWSER_ENGINE
 
@@ -332,3 +344,39 @@ def test_a_self_update_from_the_files_a_release_publishes_installs(
         assert (unpacked / "zorbit2.exe").read_bytes() == NEXT_RELEASE["zorbit2.exe"].read_bytes()
     finally:
         server.stop()
+
+
+# Reads the files 1.ini, 2.ini ... beside it with the installer's own function and writes their
+# dates, one a line, into dates.txt.
+DATE_READER = """Unicode true
+Target amd64-unicode
+RequestExecutionLevel user
+SilentInstall silent
+OutFile "dates.exe"
+!include "LogicLib.nsh"
+!include "WordFunc.nsh"
+!include "{include}"
+Section
+  FileOpen $9 "$EXEDIR\\dates.txt" w
+  ${{For}} $8 1 {count}
+    Push "$EXEDIR\\$8.ini"
+    Call DefinitionsDate
+    Pop $7
+    FileWrite $9 "$7$\\r$\\n"
+  ${{Next}}
+  FileClose $9
+SectionEnd
+"""
+
+
+def test_the_installer_reads_a_definition_files_date_as_the_scoop_manifest_does(rig, tmp_path):
+    for number, (text, _) in enumerate(DATED_FILES, start=1):
+        (tmp_path / f"{number}.ini").write_bytes(text.replace("\n", "\r\n").encode("cp1250"))
+    script = tmp_path / "dates.nsi"
+    script.write_text(DATE_READER.format(include=ROOT / "release" / "definitions_date.nsh",
+                                         count=len(DATED_FILES)), encoding="utf-8")
+    subprocess.run(["makensis", "-V2", "-INPUTCHARSET", "UTF8", str(script)], check=True,
+                   capture_output=True)
+    assert rig.run(tmp_path / "dates.exe", timeout=60).returncode == 0
+    read = (tmp_path / "dates.txt").read_text(encoding="ascii").split()
+    assert [int(date) for date in read] == [date for _, date in DATED_FILES]
