@@ -17,10 +17,8 @@ TMain::TMain(ui::TApplication& application, Services services)
     : TForm(application), services_(services) {
     application.SetTitle("Zorbit2");
     // The browser control reads the engine when it starts, so the value must be there before
-    // the pane's window is made; without it the pane still works, in the oldest mode.
-    guarded([this] {
-        requestNewestBrowserEngine(services_.registry, services_.files.executablePath());
-    });
+    // the pane's window is made.
+    requestNewestBrowserEngine(services_.registry, services_.files.executablePath());
     createControls();
     createMenus();
     wireEvents();

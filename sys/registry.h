@@ -19,8 +19,9 @@ public:
                                                            const std::string& name) = 0;
     // Whatever its type.
     virtual bool currentUserValueExists(const std::string& key, const std::string& name) = 0;
-    // Creates the key when it is missing; throws SystemError when the value cannot be written.
-    virtual void writeCurrentUserNumber(const std::string& key, const std::string& name,
+    // Creates the key when it is missing; false when the system refuses the key or the value
+    // (no right to them, a policy), which is no error of the program's.
+    virtual bool writeCurrentUserNumber(const std::string& key, const std::string& name,
                                         std::uint32_t number) = 0;
 };
 

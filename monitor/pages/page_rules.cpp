@@ -1,6 +1,7 @@
 #include "monitor/pages/page_rules.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "common/cp1250.h"
@@ -19,13 +20,15 @@ constexpr std::string_view kSchemeEnd = "://";
 
 bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7F'; }
 
-// Every %-escape stands for a visible ASCII character other than "%": an escaped byte beyond
-// ASCII reads as another letter in another code page, and an escaped "%" as another escape to
-// a reader that decodes twice.
+// Every "%" begins an escape of a visible ASCII character other than "%", so the decoded
+// address holds no "%" and a reader that decodes it again reads the same path. An escaped "%",
+// or a bare one that the escapes after it complete ("%%32%65", "%2%65"), would be an escaped
+// dot to that reader; an escaped byte beyond ASCII reads as another letter in another code page.
 bool escapesArePlain(std::string_view address) {
     for (std::size_t i = 0; i < address.size(); ++i) {
+        if (address[i] != '%') continue;
         const auto byte = sys::escapedByte(address, i);
-        if (byte && (isControl(*byte) || static_cast<unsigned char>(*byte) > 0x7F || *byte == '%'))
+        if (!byte || isControl(*byte) || static_cast<unsigned char>(*byte) > 0x7F || *byte == '%')
             return false;
     }
     return true;
@@ -62,13 +65,35 @@ bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix)
                       [](char a, char b) { return asciiLower(a) == asciiLower(b); });
 }
 
-// A part of only dots and spaces is ".." or what Windows trims to it or to ".".
-bool leavesNoFolder(std::string_view path) {
+// Windows opens a device, not a file, for these names in any folder and in any case, whatever
+// follows the first dot and with spaces at the name's end ignored: "nul", "COM1.html",
+// "aux .txt". The ports come with a superscript digit too (UTF-8 "¹", "²", "³").
+bool namesDevice(std::string_view part) {
+    std::string_view name = part.substr(0, part.find('.'));
+    name = name.substr(0, name.find_last_not_of(' ') + 1);
+    constexpr std::string_view kDevices[] = {"con", "prn", "aux", "nul", "conin$", "conout$"};
+    if (std::any_of(std::begin(kDevices), std::end(kDevices), [&](std::string_view device) {
+            return common::equalsIgnoringCase(name, device);
+        }))
+        return true;
+    constexpr std::size_t kPortLetters = 3;
+    if (name.size() <= kPortLetters) return false;
+    const std::string_view port = name.substr(0, kPortLetters);
+    const std::string_view number = name.substr(kPortLetters);
+    return (common::equalsIgnoringCase(port, "com") || common::equalsIgnoringCase(port, "lpt")) &&
+           ((number.size() == 1 && number[0] >= '0' && number[0] <= '9') || number == "\u00B9" ||
+            number == "\u00B2" || number == "\u00B3");
+}
+
+// No part leaves the folder or names anything but a file or folder: a part of only dots and
+// spaces is ".." or what Windows trims to it or to ".", and a device is no file of the folder.
+bool partsNameFiles(std::string_view path) {
     std::size_t start = 0;
     while (start <= path.size()) {
         const std::size_t end = std::min(path.find('\\', start), path.size());
         const std::string_view part = path.substr(start, end - start);
         if (!part.empty() && part.find_first_not_of(". ") == std::string_view::npos) return false;
+        if (namesDevice(part)) return false;
         start = end + 1;
     }
     return true;
@@ -79,7 +104,7 @@ bool isPathBelow(std::string_view path, std::string_view folder) {
     // One colon, the drive's: another names a stream or a second drive.
     return path.size() > folder.size() + 1 && startsWithIgnoringAsciiCase(path, folder) &&
            path[folder.size()] == '\\' && path.find(':', 2) == std::string_view::npos &&
-           leavesNoFolder(path);
+           partsNameFiles(path);
 }
 
 bool isFileBelow(std::string_view address, std::string_view dataFolder) {

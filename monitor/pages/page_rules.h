@@ -30,8 +30,9 @@ std::string localPathOf(std::string_view address);
 // - in local-data mode, given the installation's Data folder (a Windows path, as
 //   TMain::dataPath gives it), a file:// address (scheme in any case) that names a drive and a
 //   file below that folder, as it is, whether its path is read whole or ends at "?" or "#".
-//   Its %-escapes may only stand for visible ASCII other than "%", and no part of its path may
-//   be only dots and spaces, so that no other reading of the address leads elsewhere;
+//   Every "%" in it must begin an escape of visible ASCII other than "%", and no part of its
+//   path may be only dots and spaces or a device's name ("nul", "COM1.html"), so that no other
+//   reading of the address leads elsewhere;
 // - the empty address (no such page in pwc.ini), which names nothing, as it is.
 // Anything else is refused: other schemes (javascript:, res:, about:, mk:, ...), file:
 // addresses outside local-data mode, ones naming a host, the folder itself or anything outside

@@ -17,7 +17,8 @@ inline constexpr char kBrowserEmulationKey[] =
 inline constexpr std::uint32_t kNewestBrowserEngine = 11001;
 
 // Asks for the newest engine for the program at that path, for the current user, unless the
-// user's registry names one already: the installer's, or one the user chose.
+// user's registry names one already: the installer's, or one the user chose. A registry that
+// refuses the value leaves the pane in its oldest mode, without a word.
 void requestNewestBrowserEngine(sys::Registry& registry, const std::string& executablePath);
 
 }  // namespace monitor

@@ -2,6 +2,7 @@
 // settings, and writing them all back.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "common/addresses.h"
 #include "common/ini_file.h"
@@ -33,6 +34,13 @@ int storedRefreshMode(ui::TCheckBoxState state) {
             break;
     }
     return 0;
+}
+
+// A list that selects nothing could not show the stored choice: its definition file was
+// missing or unreadable, or is shorter than the stored position. Its -1 would take the user's
+// thermometer or page away for good, so the file keeps the choice it has.
+void setChoice(common::IniChanges& changes, std::string_view key, const ui::TComboBox& list) {
+    if (list.ItemIndex() >= 0) changes.setInteger("Main", key, list.ItemIndex());
 }
 
 }  // namespace
@@ -85,14 +93,14 @@ void TMain::loadSettings() {
 // Saved as one change: the file has either all the new values or all the former ones, also
 // when the program is ended in the middle of the save or the file cannot be written.
 void TMain::Button2Click(ui::TObject*) {
+    common::IniChanges changes;
+    changes.setString("Main", "TepInt", Edit1.Text())
+        .setString("Main", "PocInt", Edit4.Text())
+        .setString("Main", "WCmInt", Edit5.Text());
+    setChoice(changes, "OnLineTep", ComboBox1);
+    setChoice(changes, "PocWebCam", ComboBox2);
     common::IniFile(settingsPath(), services_.files)
-        .write(common::IniChanges()
-                   .setString("Main", "TepInt", Edit1.Text())
-                   .setString("Main", "PocInt", Edit4.Text())
-                   .setString("Main", "WCmInt", Edit5.Text())
-                   .setInteger("Main", "OnLineTep", ComboBox1.ItemIndex())
-                   .setInteger("Main", "PocWebCam", ComboBox2.ItemIndex())
-                   .setString("ZiskDat", "Gorlan", Gorlanpath.Text())
+        .write(changes.setString("ZiskDat", "Gorlan", Gorlanpath.Text())
                    .setString("ZiskDat", "Timeout", Edit6.Text())
                    .setString("ZiskDat", "TimeoutRetry", Edit7.Text())
                    .setInteger("ZiskDat", "WCObnov", storedRefreshMode(CheckBox9.State()))

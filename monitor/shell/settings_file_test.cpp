@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/ini_file.h"
 #include "monitor/definitions/definitions_fixture.h"
 #include "monitor/monitor_fixture.h"
 
@@ -139,14 +141,14 @@ TEST_F(MonitorSettings, WhatIsSavedIsLoadedBack) {
 
 TEST_F(MonitorSettings, SavingWritesEveryEntryInItsOrder) {
     main.Show();
-    main.ComboBox2.SetItemIndex(-1);
+    main.ComboBox2.SetItemIndex(1);
     main.CheckBox9.SetState(TCheckBoxState::Grayed);
     main.Gorlanpath.SetText("C:\\Počasí\\gorlan.exe");
 
     main.Button2.userClick();
 
     EXPECT_EQ(files.readFile(kSettingsPath),
-              "[Main]\r\nTepInt=30\r\nPocInt=30\r\nWCmInt=30\r\nOnLineTep=0\r\nPocWebCam=-1\r\n"
+              "[Main]\r\nTepInt=30\r\nPocInt=30\r\nWCmInt=30\r\nOnLineTep=0\r\nPocWebCam=1\r\n"
               "\r\n[ZiskDat]\r\nGorlan=C:\\Po\xE8"
               "as\xED\\gorlan.exe\r\nTimeout=30\r\n"
               "TimeoutRetry=5\r\nWCObnov=2\r\n"
@@ -169,6 +171,59 @@ TEST_F(MonitorSettings, TheMenuAsksBeforeSaving) {
                                              "Opravdu si přejete uložit nastavení programu?",
                                              {ui::TMsgDlgBtn::Yes, ui::TMsgDlgBtn::No}}));
         EXPECT_EQ(monitor.files.exists(kSettingsPath), answer == ui::TModalResult::Yes);
+    }
+}
+
+// A definition file that cannot be read leaves its list empty, and a shorter one leaves the
+// stored position beyond its list: either way the list selects nothing, and closing with
+// "save on exit" keeps the stored choice for the next start. A choice made since is saved.
+TEST(MonitorSettingsSave, ClosingKeepsTheStoredChoicesThatTheListsCouldNotShow) {
+    using Files = sys::fake::MemoryFileSystem;
+    const auto noDefinitions = [](Files& files) {
+        files.remove(kTplPath);
+        files.remove(kPwcPath);
+    };
+    const auto heldDefinitions = [](Files& files) {
+        files.lockAgainstReading(kTplPath);
+        files.lockAgainstReading(kPwcPath);
+    };
+    const auto shorterDefinitions = [](Files& files) {
+        writeCp1250(files, kTplPath, "[Main]\r\n1N=Praha-Ruzyně\r\n1C=/online/praha.php\r\n");
+        writeCp1250(files, kPwcPath, "[Main]\r\n1N=Čechy\r\n1C=http://127.0.0.1:8765/c.php\r\n");
+    };
+    const auto noPages = [](Files& files) { files.remove(kPwcPath); };
+    const auto wholeDefinitions = [](Files&) {};
+    const struct {
+        const char* name;
+        std::function<void(Files&)> definitions;
+        int thermometerChosen;  // -1: none chosen
+        int pageChosen;
+        int thermometerSaved;
+        int pageSaved;
+    } cases[] = {
+        {"no definition files", noDefinitions, -1, -1, 3, 1},
+        {"definition files held by another process", heldDefinitions, -1, -1, 3, 1},
+        {"lists shorter than the stored positions", shorterDefinitions, -1, -1, 3, 1},
+        {"a thermometer chosen, no pages", noPages, 1, -1, 1, 1},
+        {"both chosen anew", wholeDefinitions, 2, 0, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessMonitor monitor;
+        writeSampleDefinitions(monitor.files);
+        c.definitions(monitor.files);
+        monitor.files.writeFile(kSettingsPath,
+                                "[Main]\r\nOnLineTep=3\r\nPocWebCam=1\r\n"
+                                "[Obecne]\r\nSaveExit=1\r\nCheckVer=0\r\n");
+        monitor.main.Show();
+        if (c.thermometerChosen >= 0) monitor.main.ComboBox1.userSelect(c.thermometerChosen);
+        if (c.pageChosen >= 0) monitor.main.ComboBox2.userSelect(c.pageChosen);
+
+        monitor.main.Konec1.userClick();
+
+        const common::IniValues saved = common::IniFile(kSettingsPath, monitor.files).read();
+        EXPECT_EQ(saved.readInteger("Main", "OnLineTep", -9), c.thermometerSaved);
+        EXPECT_EQ(saved.readInteger("Main", "PocWebCam", -9), c.pageSaved);
     }
 }
 

@@ -25,13 +25,17 @@ public:
     bool currentUserValueExists(const std::string& key, const std::string& name) override {
         return numbers.contains(path(key, name)) || texts.contains(path(key, name));
     }
-    void writeCurrentUserNumber(const std::string& key, const std::string& name,
+    bool writeCurrentUserNumber(const std::string& key, const std::string& name,
                                 std::uint32_t number) override {
+        if (writesRefused) return false;
         numbers[path(key, name)] = number;
+        return true;
     }
 
     std::map<std::string, std::uint32_t> numbers;  // by path()
     std::map<std::string, std::string> texts;
+    // As a registry whose keys a policy keeps from the user.
+    bool writesRefused = false;
 
     static std::string path(const std::string& key, const std::string& name) {
         return key + "\\" + name;

@@ -90,15 +90,13 @@ bool Win32Registry::currentUserValueExists(const std::string& key, const std::st
                                       nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
-void Win32Registry::writeCurrentUserNumber(const std::string& key, const std::string& name,
+bool Win32Registry::writeCurrentUserNumber(const std::string& key, const std::string& name,
                                            std::uint32_t number) {
     const RegistryKey created = createForWriting(key);
     const DWORD data = number;
-    if (!created ||
-        RegSetValueExW(created.get(), common::win32::wideFromUtf8(name).c_str(), 0, REG_DWORD,
-                       reinterpret_cast<const BYTE*>(&data), sizeof(data)) != ERROR_SUCCESS) {
-        throw SystemError("Hodnotu " + name + " nelze zapsat do registru" + where(key));
-    }
+    return created &&
+           RegSetValueExW(created.get(), common::win32::wideFromUtf8(name).c_str(), 0, REG_DWORD,
+                          reinterpret_cast<const BYTE*>(&data), sizeof(data)) == ERROR_SUCCESS;
 }
 
 }  // namespace sys::win32

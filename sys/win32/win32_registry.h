@@ -12,7 +12,7 @@ public:
     std::optional<std::string> readCurrentUserText(const std::string& key,
                                                    const std::string& name) override;
     bool currentUserValueExists(const std::string& key, const std::string& name) override;
-    void writeCurrentUserNumber(const std::string& key, const std::string& name,
+    bool writeCurrentUserNumber(const std::string& key, const std::string& name,
                                 std::uint32_t number) override;
 };
 

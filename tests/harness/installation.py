@@ -6,17 +6,19 @@ from __future__ import annotations
 import re
 import shutil
 import subprocess
+from contextlib import contextmanager
 from pathlib import Path
 
 from harness.probe_client import window_tree
+from harness.tool_clients import tool
 from harness.wine_rig import windows_path
 
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorbit2"
 RUN_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Run"
 RUN_VALUE = "Zorbit2"
 # The engine the system's browser control takes for a program: a number named after its file.
-BROWSER_EMULATION_KEY = (r"HKCU\Software\Microsoft\Internet Explorer\Main\FeatureControl"
-                         r"\FEATURE_BROWSER_EMULATION")
+FEATURE_CONTROL_KEY = r"Software\Microsoft\Internet Explorer\Main\FeatureControl"
+BROWSER_EMULATION_KEY = rf"HKCU\{FEATURE_CONTROL_KEY}\FEATURE_BROWSER_EMULATION"
 MONITOR_FILE = "zorbit2.exe"
 NEWEST_BROWSER_ENGINE = 11001
 INSTALLER_CAPTION = "Instalace Zorbit2"
@@ -76,6 +78,20 @@ def set_browser_engine(rig, program: str, engine: int | None) -> None:
     result = rig.run(Path("reg"), "add", BROWSER_EMULATION_KEY, "/v", program, "/t", "REG_DWORD",
                      "/d", str(engine), "/f", timeout=60)
     assert result.returncode == 0, result.stderr
+
+
+@contextmanager
+def browser_engine_refused(rig):
+    """While it lasts, the registry refuses every program a browser engine, as a policy or a
+    missing right would: the key above the engine's lasts only while Wine's registry is loaded,
+    and no lasting key is made below such a one. The engines named before are gone after."""
+    rig.run(Path("reg"), "delete", rf"HKCU\{FEATURE_CONTROL_KEY}", "/f", timeout=60)
+    made = rig.run(tool(rig, "volatile_key"), FEATURE_CONTROL_KEY, timeout=60)
+    assert made.stdout.split() == ["created"], (made.stdout, made.stderr)
+    try:
+        yield
+    finally:
+        rig.run(Path("reg"), "delete", rf"HKCU\{FEATURE_CONTROL_KEY}", "/f", timeout=60)
 
 
 def files_in(folder: Path) -> dict[str, bytes]:

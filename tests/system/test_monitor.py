@@ -1,6 +1,7 @@
 """The monitor as a user runs it: the sample station's readings arrive through the real
 downloader within seconds, with the data server gone it tries the next server and falls back
-to offline mode, and a start-up that meets bad definitions or settings still ticks."""
+to offline mode, a start-up that meets bad definitions or settings still ticks, and one that
+could not read the thermometers keeps the stored choices when it saves on closing."""
 
 from __future__ import annotations
 
@@ -9,8 +10,10 @@ import re
 import pytest
 
 from harness.build import ARTIFACTS
-from harness.monitor_window import readings_shown, shown_form, status_panels, texts
-from harness.probe_client import message_box, window_tree
+from harness.ini_text import read_ini
+from harness.monitor_window import (press, readings_shown, shown_form, status_panels, texts,
+                                    walk)
+from harness.probe_client import ProbeError, message_box, window_tree
 
 WIND = re.compile(r"^\d+° \(\d+,\d+m/s\)$")
 
@@ -66,3 +69,50 @@ def test_a_start_up_that_meets_bad_definitions_still_ticks(rig, monitor, install
                           timeout=5), "the clock stands still"
     assert message_box(rig, "Zorbit2", wait=1) is None
     assert data_server.requests().count("//online/praha.php") == 0
+
+
+def chosen(form: dict | None) -> list[str]:
+    """What the form's thermometer and page lists show; nothing without a form."""
+    return [node["text"] for node in walk(form)
+            if node["class"] == "ComboBox" and " Zdrojová data " in node["path"]] if form else []
+
+
+@pytest.mark.parametrize("thermometers", ["absent", "held"])
+def test_closing_after_a_start_without_thermometers_keeps_the_stored_choices(
+        rig, monitor, install_dir, data_server, held_files, thermometers):
+    definitions = install_dir / "Data" / "tpl.ini"
+    whole = definitions.read_bytes()
+    holder = None
+    if thermometers == "absent":
+        definitions.unlink()
+    else:
+        # Held without sharing, as a backup tool may hold it: it cannot be read, and neither
+        # list is filled.
+        holder = held_files(definitions)
+    settings = install_dir / "zorbit2.ini"
+    process = monitor(f"[Main]\nOnLineTep=3\nPocWebCam=2\n[Obecne]\n"
+                      f"Server={data_server.url('')}\nSaveExit=1\nCheckVer=0\n")
+
+    def form_once_reported():
+        # Each read of a held file is reported in a box of its own before the form shows.
+        try:
+            if message_box(rig, "Zorbit2", press="OK", wait=1):
+                return None
+        except ProbeError:  # a box met while it is being made, without its button yet
+            return None
+        return shown_form(rig, wait=1)
+
+    shown = chosen(rig.wait_until(form_once_reported, timeout=60))
+    assert shown and shown[0] == "", shown
+
+    press(rig, "ctrl+q")
+    process.wait(timeout=30)
+    stored = read_ini(settings)["Main"]
+    assert "TepInt" in stored, "nothing was saved on closing"
+    assert (stored["OnLineTep"], stored["PocWebCam"]) == ("3", "2")
+
+    if holder:
+        rig.stop(holder)
+    definitions.write_bytes(whole)
+    monitor(None)
+    assert chosen(shown_form(rig)) == ["České Budějovice", "Výstrahy před nebezpečnými jevy"]

@@ -2,7 +2,7 @@
 loaded with its time stamp and refreshed until a menu page replaces it, "Aktualizovat" brings
 it back; F1 hands the local help file to the browser, and Ctrl+A shows the version and the
 dates of the installed definition files in a box that Enter closes; the engine the user chose
-for the pane stays."""
+for the pane stays, and a registry that refuses one brings no box."""
 
 from __future__ import annotations
 
@@ -13,9 +13,9 @@ from datetime import datetime
 from pathlib import Path
 
 from harness.build import ARTIFACTS
-from harness.installation import (BROWSER_EMULATION_KEY, MONITOR_FILE, registry_value,
-                                  set_browser_engine)
-from harness.monitor_window import control, point_at, press, shown_form, texts
+from harness.installation import (BROWSER_EMULATION_KEY, MONITOR_FILE, browser_engine_refused,
+                                  registry_value, set_browser_engine)
+from harness.monitor_window import control, point_at, press, shown_form, texts, visible_windows
 from harness.probe_client import window_tree
 from harness.shell_capture import capture_browser
 
@@ -114,3 +114,13 @@ def test_the_pane_keeps_the_browser_engine_the_user_chose(rig, monitor):
         assert registry_value(rig, BROWSER_EMULATION_KEY, MONITOR_FILE) == 9000
     finally:
         set_browser_engine(rig, MONITOR_FILE, None)
+
+
+def test_a_registry_that_refuses_the_browser_engine_brings_no_box(rig, monitor):
+    with browser_engine_refused(rig):
+        monitor("[Obecne]\nOffline=1\n")
+        form = shown_form(rig)
+        # A box shown while the form is made has no caption yet.
+        assert visible_windows(rig, "#32770") == []
+        assert form, "the monitor showed no window"
+        assert registry_value(rig, BROWSER_EMULATION_KEY, MONITOR_FILE) is None
