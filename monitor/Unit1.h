@@ -216,6 +216,10 @@ public:
     bool mapPageShown = false;
     bool fullEcho = false;
     bool webcamSelected = false;
+    // Whether the server text is the user's own (typed into the box, or kept in the settings
+    // file) rather than an entry of the server list, which the data server writes: only the
+    // user's own may name the local data directory.
+    bool serverChosenByUser = true;
     bool firstPaint = true;
     int tickCount = 0;
     int mouseOverTick = 0;
@@ -399,6 +403,9 @@ private:
     std::string installedPageDefinitionsDate() const;
     // The server text that names the data directory under the current directory.
     std::string localDataServer() const;
+    // Whether the data comes from a local directory the user chose as the server: the
+    // downloader may then be given local files, and the pane show files of the Data folder.
+    bool localDataMode() const;
 
     // A page of the data server in the pane, with the page refresh stopped; true when shown.
     bool showServerPage(const char* path);

@@ -63,8 +63,7 @@ void TMain::Timer2Timer(ui::TObject* Sender) {
 
 void TMain::CppWebBrowser1BeforeNavigate2(ui::TObject*, const std::string& URL) {
     lastNavigatedUrl = URL;
-    if (lastNavigatedUrl.find('#') == std::string::npos &&
-        server.Text().starts_with(kLocalServerPrefix) &&
+    if (lastNavigatedUrl.find('#') == std::string::npos && localDataMode() &&
         !services_.files.exists(pages::localPathOf(lastNavigatedUrl)) &&
         !isMapPage(lastNavigatedUrl)) {
         // Not for the map page itself: without its file it would open itself for ever.

@@ -5,6 +5,7 @@
 
 #include "common/whole_number.h"
 #include "monitor/Unit1.h"
+#include "monitor/readings/readings_rules.h"
 
 namespace monitor {
 
@@ -52,8 +53,10 @@ void TMain::Timer1Timer(ui::TObject*) {
 }
 
 void TMain::switchServer() {
-    if (const auto servers = static_cast<int>(server.Items().size()); servers > 0)
-        server.SetItemIndex((server.ItemIndex() + 1) % servers);
+    if (const std::optional<int> next = readings::nextServer(server.Items(), server.ItemIndex())) {
+        server.SetItemIndex(*next);
+        serverChosenByUser = false;
+    }
     // Compared for equality: a limit lowered below the switches made lets them go on until
     // a delivery resets the count.
     readings::ReadingsCycle& cycle = readingsCycle;
