@@ -62,11 +62,11 @@ void TMain::switchServer() {
     readings::ReadingsCycle& cycle = readingsCycle;
     if (cycle.switchCount == cycle.switchLimit) {
         CheckBox2.SetChecked(true);
-        StatusBar.SetPanelText(2, "Nelze stáhnout požadovaná data.");
+        showCycleStatus("Nelze stáhnout požadovaná data.");
         cycle.switchCount = 0;
         return;
     }
-    StatusBar.SetPanelText(2, "Zkouším " + server.Text());
+    showCycleStatus("Zkouším " + server.Text());
     ++cycle.switchCount;
     cycle.waitSeconds = 0;
     SpeedButton1Click(this);

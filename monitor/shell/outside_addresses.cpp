@@ -50,6 +50,8 @@ bool TMain::showInPane(const std::string& address) {
     if (!page) {
         StatusBar.SetPanelText(
             2, refusalText(address, "není platná adresa stránky, stránka se nezobrazí."));
+        // The page shown before must not pass for the one asked for.
+        CppWebBrowser1.Navigate(kBlankPage);
         return false;
     }
     CppWebBrowser1.Navigate(*page);
