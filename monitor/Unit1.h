@@ -216,6 +216,13 @@ public:
     bool mapPageShown = false;
     bool fullEcho = false;
     bool webcamSelected = false;
+    // The page chosen in the list is one the pane refused: the pane stays blank, nothing
+    // refreshes it, and the refusal stays in the status bar until a page is chosen again.
+    bool chosenPageRefused = false;
+    // Whether the server text is the user's own (typed into the box, or kept in the settings
+    // file) rather than an entry of the server list, which the data server writes: only the
+    // user's own may name the local data directory.
+    bool serverChosenByUser = true;
     bool firstPaint = true;
     int tickCount = 0;
     int mouseOverTick = 0;
@@ -323,6 +330,9 @@ private:
     void showDownloaderLine();
 
     void showReadings(const std::string& text);
+    // The readings cycle's news in the status bar, held back while the refusal of the chosen
+    // page stands there.
+    void showCycleStatus(std::string text);
     void switchServer();
     // The tray icon and the thermometer greyed while the readings are stale.
     void showReadingsFreshness();
@@ -347,9 +357,9 @@ private:
     // bar says why nothing opens.
     void openWebPage(const std::string& address);
     // The page in the browser pane, when the pane may open its address (pages::paneAddress:
-    // web pages, and files of the Data folder in local-data mode); otherwise the status bar
-    // says why nothing is shown. Every navigation of the pane goes through here; true when the
-    // pane was navigated.
+    // web pages, and files of the Data folder in local-data mode); otherwise the pane is left
+    // blank and the status bar says why. Every navigation of the pane goes through here; true
+    // when the page is shown.
     bool showInPane(const std::string& address);
 
     // The command box's list, and each command run from it: the reply to show, or nothing.
@@ -399,11 +409,16 @@ private:
     std::string installedPageDefinitionsDate() const;
     // The server text that names the data directory under the current directory.
     std::string localDataServer() const;
+    // Whether the data comes from a local directory the user chose as the server: the
+    // downloader may then be given local files, and the pane show files of the Data folder.
+    bool localDataMode() const;
 
     // A page of the data server in the pane, with the page refresh stopped; true when shown.
     bool showServerPage(const char* path);
     bool isMapPage(const std::string& address) const;
     static constexpr char kMapPagePath[] = "soft/zorbit/mapazorbitu.html";
+    // What the pane shows in place of a page it refused.
+    static constexpr char kBlankPage[] = "about:blank";
     // The server text of the local data directory begins so.
     static constexpr char kLocalServerPrefix[] = "file://";
     // The browser's refresh levels: everything anew from the server, or as the cache allows.

@@ -24,7 +24,7 @@ void TMain::warn(const std::string& text) const {
 
 const char* TMain::updateRefusal(const char* whenOffline, const char* fromDisk) const {
     if (offline()) return whenOffline;
-    if (server.Text().starts_with(kLocalServerPrefix)) return fromDisk;
+    if (localDataMode()) return fromDisk;
     return nullptr;
 }
 

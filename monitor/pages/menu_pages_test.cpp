@@ -73,7 +73,6 @@ TEST_F(MenuPages, ServerPagesThePaneMayNotOpenAreNotShownAndTheStatusBarSaysSo) 
         main.mapPageShown = false;
         main.Timer2.SetEnabled(true);
         main.StatusBar.SetPanelText(2, "");
-        const ui::TBrowserRequest before = main.CppWebBrowser1.LastRequest();
 
         main.Mapazorbit1.userClick();
 
@@ -83,7 +82,10 @@ TEST_F(MenuPages, ServerPagesThePaneMayNotOpenAreNotShownAndTheStatusBarSaysSo) 
                       (ui::TBrowserRequest{ui::TBrowserRequest::Kind::Navigate, c.shown, 0}));
             EXPECT_EQ(main.StatusBar.PanelText(2), "") << c.server;
         } else {
-            EXPECT_EQ(main.CppWebBrowser1.LastRequest(), before) << c.server;
+            // Nothing of the page shown before stays.
+            EXPECT_EQ(main.CppWebBrowser1.LastRequest(),
+                      (ui::TBrowserRequest{ui::TBrowserRequest::Kind::Navigate, "about:blank", 0}))
+                << c.server;
             EXPECT_EQ(main.StatusBar.PanelText(2),
                       "Adresa „" + address + "“ není platná adresa stránky, stránka se nezobrazí.");
         }

@@ -22,12 +22,16 @@ void TMain::ComboBox2Change(ui::TObject*) {
         pages::stampAddress(pages.readString("Main", entry + "C", ""),
                             pages.readString("Main", entry + "F", ""), services_.clock);
     if (fullEcho) application().ShowMessage(address);
-    if (!offline()) showInPane(address);
+    // Any choice ends the refusal of the page chosen before, which gives the status bar back
+    // to the readings cycle unless this page is refused too.
+    const bool refusalStood = chosenPageRefused;
+    chosenPageRefused = !offline() && !showInPane(address);
+    if (refusalStood && !chosenPageRefused) StatusBar.SetPanelText(2, readingsCycle.status);
 
     const bool webcam = !pages.readString("Main", entry + "T", "").empty();
     Timer2.SetInterval(pageRefreshInterval(webcam));
     webcamSelected = webcam;
-    Timer2.SetEnabled(true);
+    Timer2.SetEnabled(!chosenPageRefused);
 }
 
 void TMain::SpeedButton2Click(ui::TObject* Sender) {
@@ -35,7 +39,6 @@ void TMain::SpeedButton2Click(ui::TObject* Sender) {
     // Back from a menu page, or from the settings panel: the chosen page again.
     if (!Timer2.Enabled()) {
         ComboBox2Change(Sender);
-        Timer2.SetEnabled(true);
         return;
     }
     Timer2.SetEnabled(true);
@@ -54,7 +57,9 @@ void TMain::SpeedButton2Click(ui::TObject* Sender) {
 }
 
 void TMain::Timer2Timer(ui::TObject* Sender) {
-    if (pagesNotRefreshed()) {
+    // Restoring the window or going online starts the timer whatever the pane shows, and a
+    // refused page has nothing to refresh.
+    if (pagesNotRefreshed() || chosenPageRefused) {
         Timer2.SetEnabled(false);
         return;
     }
@@ -63,11 +68,12 @@ void TMain::Timer2Timer(ui::TObject* Sender) {
 
 void TMain::CppWebBrowser1BeforeNavigate2(ui::TObject*, const std::string& URL) {
     lastNavigatedUrl = URL;
-    if (lastNavigatedUrl.find('#') == std::string::npos &&
-        server.Text().starts_with(kLocalServerPrefix) &&
+    if (lastNavigatedUrl.find('#') == std::string::npos && localDataMode() &&
+        lastNavigatedUrl != kBlankPage &&
         !services_.files.exists(pages::localPathOf(lastNavigatedUrl)) &&
         !isMapPage(lastNavigatedUrl)) {
-        // Not for the map page itself: without its file it would open itself for ever.
+        // Not for the blank page, which names no file on purpose, nor for the map page itself:
+        // without its file it would open itself for ever.
         Mapazorbit1Click(this);
     }
     if (!mapPageShown) return;

@@ -84,10 +84,9 @@ TEST_F(Viewer, ShowingAPageStampsItsAddressAndSetsTheRefreshByItsKind) {
 }
 
 // pwc.ini comes from the data server over plain HTTP: the pane opens what an entry names only
-// when it is a web page, or in local-data mode a page of the Data folder.
+// when it is a web page, or in local-data mode a page of the Data folder. A page it refuses
+// leaves the pane blank and unrefreshed.
 TEST_F(Viewer, APageThePaneMayNotOpenIsNotShownAndTheStatusBarSaysSo) {
-    std::vector<std::string> status;
-    monitor.recordStatusTexts(status);
     monitor.files.writeFile("C:\\Zorbit2\\Data\\pocasi.html", "<html></html>");
     constexpr char kWeb[] = "http://127.0.0.1:8765/";
     constexpr char kLocal[] = "file://C:/Zorbit2/Data/";
@@ -111,23 +110,77 @@ TEST_F(Viewer, APageThePaneMayNotOpenIsNotShownAndTheStatusBarSaysSo) {
     for (const auto& c : cases) {
         main.server.SetText(c.server);
         browser->requests.clear();
-        status.clear();
 
         showPage("1C=" + c.address + "\r\n");
 
-        // (In local mode a web page is followed by the map, as any address that names no file.)
+        // (In local mode a web page is followed by the map, as any address that names no file;
+        // the blank page is no such address.)
         const std::vector<std::string> navigated = navigations(*browser);
-        EXPECT_EQ(navigated.empty() ? std::nullopt : std::optional(navigated.front()),
-                  c.shown ? std::optional(c.address) : std::nullopt)
+        if (c.shown) {
+            EXPECT_EQ(navigated.at(0), c.address) << c.address << " from " << c.server;
+        } else {
+            EXPECT_EQ(navigated, std::vector<std::string>{"about:blank"})
+                << c.address << " from " << c.server;
+        }
+        EXPECT_EQ(main.StatusBar.PanelText(2),
+                  c.shown ? ""
+                          : "Adresa „" + c.address +
+                                "“ není platná adresa stránky, stránka se nezobrazí.")
             << c.address << " from " << c.server;
-        EXPECT_EQ(status, c.shown ? std::vector<std::string>{}
-                                  : std::vector<std::string>{"Adresa „" + c.address +
-                                                             "“ není platná adresa stránky, "
-                                                             "stránka se nezobrazí."})
-            << c.address << " from " << c.server;
-        // The chosen page stays the one to refresh.
-        EXPECT_TRUE(main.Timer2.Enabled()) << c.address;
+        EXPECT_EQ(main.Timer2.Enabled(), c.shown) << c.address;
     }
+}
+
+// The refusal of the chosen page stands in the status bar until the user chooses a page again,
+// whatever the readings cycle reports meanwhile, and nothing refreshes the blank pane.
+TEST_F(Viewer, ARefusedPageStopsTheRefreshAndItsRefusalStandsUntilAnotherChoice) {
+    std::vector<std::string> status;
+    monitor.recordStatusTexts(status);
+    pages(
+        "[Main]\r\n1N=Kamera\r\n1C=http://s/cam.png\r\n1T=1\r\n"
+        "2N=Skript\r\n2C=javascript:alert(1)\r\n2T=1\r\n"
+        "3N=Soubor\r\n3C=file:///C:/windows/win.ini\r\n");
+    main.ComboBox2.ClearItems();
+    main.ComboBox2.AddItems({"Kamera", "Skript", "Soubor"});
+    main.ComboBox1.AddItem("Praha-Ruzyně");
+    main.ComboBox1.SetItemIndex(0);
+    main.currentSourcePath = "/online/praha.php";
+    const std::string scriptRefused =
+        "Adresa „javascript:alert(1)“ není platná adresa stránky, stránka se nezobrazí.";
+    // The refresh that reloads whatever the pane holds.
+    main.CheckBox9.SetState(ui::TCheckBoxState::Checked);
+    main.ComboBox2.userSelect(0);
+    main.Pocasi.SetText("Praha|270|5||Jasno|5||Měřeno v 8:00|Zítra hezky|http://p/");
+
+    main.ComboBox2.userSelect(1);
+    EXPECT_EQ(navigations(*browser).back(), "about:blank");
+    EXPECT_FALSE(main.Timer2.Enabled());
+
+    // Whatever starts the timer again (the window restored, a setting changed), its ticks
+    // leave the pane alone; requests, time-outs and deliveries report under the refusal.
+    browser->requests.clear();
+    main.ApplicationEvents1Restore(&main);
+    main.Timer2Timer(&main);
+    EXPECT_TRUE(browser->requests.empty());
+    EXPECT_FALSE(main.Timer2.Enabled());
+    main.SpeedButton1Click(&main);
+    main.Timer1.SetEnabled(true);
+    monitor.ticks(31);
+    main.Pocasi.SetText("Praha|270|5||Jasno|5||Měřeno v 8:30|Zítra hezky|http://p/");
+    EXPECT_EQ(main.StatusBar.PanelText(2), scriptRefused);
+
+    // Another refused page's refusal takes its place; a page shown brings back the latest news.
+    status.clear();
+    main.ComboBox2.userSelect(2);
+    main.ComboBox2.userSelect(0);
+    EXPECT_EQ(status, (std::vector<std::string>{"Adresa „file:///C:/windows/win.ini“ není platná "
+                                                "adresa stránky, stránka se nezobrazí.",
+                                                "Měřeno v 8:30"}));
+    EXPECT_EQ(navigations(*browser).back(), "http://s/cam.png");
+    EXPECT_TRUE(main.Timer2.Enabled());
+    browser->requests.clear();
+    main.Timer2Timer(&main);
+    EXPECT_EQ(browser->requests, (std::vector<Request>{{Kind::Refresh, "", 3}}));
 }
 
 TEST_F(Viewer, TheEchoShowsTheAddressEvenOffline) {

@@ -69,7 +69,7 @@ void TMain::showReadings(const std::string& text) {
     }
     Label18.SetCaption(record.cloudiness);
     Predpoved.SetCaption(record.forecast);
-    StatusBar.SetPanelText(2, record.status);
+    showCycleStatus(record.status);
     stationLink = record.stationLink;
     TrayIcon1.SetHint(artwork::trayHint(SpeedButton1.Caption(), Label9.Caption(), Label18.Caption(),
                                         Label13.Caption()));

@@ -1,6 +1,7 @@
 // Starting readings requests: the update button, the choice of a thermometer, and the
-// offline switch that stops them.
+// offline switch that stops them; the cycle's news in the status bar.
 #include <string>
+#include <utility>
 
 #include "common/ini_file.h"
 #include "monitor/Unit1.h"
@@ -13,12 +14,17 @@ void TMain::SpeedButton1Click(ui::TObject*) {
     // there is nothing to ask for, and nothing the user did wrong.
     if (offline() || ComboBox1.ItemIndex() < 0) return;
     TrayIcon1.SetHint("Aktualizuji...");
-    StatusBar.SetPanelText(2, "Stahuji data z " + server.Text() + "...");
+    showCycleStatus("Stahuji data z " + server.Text() + "...");
     SpeedButton1.SetEnabled(false);
     // Set before the address is formed and checked: a request that cannot be made is left to
     // the time-out, which goes on to the next server.
     readingsCycle.updatePending = true;
     startDownloader(readings::requestAddress(server.Text(), currentSourcePath));
+}
+
+void TMain::showCycleStatus(std::string text) {
+    readingsCycle.status = std::move(text);
+    if (!chosenPageRefused) StatusBar.SetPanelText(2, readingsCycle.status);
 }
 
 void TMain::ComboBox1Change(ui::TObject*) {

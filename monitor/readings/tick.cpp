@@ -5,6 +5,7 @@
 
 #include "common/whole_number.h"
 #include "monitor/Unit1.h"
+#include "monitor/readings/readings_rules.h"
 
 namespace monitor {
 
@@ -52,18 +53,20 @@ void TMain::Timer1Timer(ui::TObject*) {
 }
 
 void TMain::switchServer() {
-    if (const auto servers = static_cast<int>(server.Items().size()); servers > 0)
-        server.SetItemIndex((server.ItemIndex() + 1) % servers);
+    if (const std::optional<int> next = readings::nextServer(server.Items(), server.ItemIndex())) {
+        server.SetItemIndex(*next);
+        serverChosenByUser = false;
+    }
     // Compared for equality: a limit lowered below the switches made lets them go on until
     // a delivery resets the count.
     readings::ReadingsCycle& cycle = readingsCycle;
     if (cycle.switchCount == cycle.switchLimit) {
         CheckBox2.SetChecked(true);
-        StatusBar.SetPanelText(2, "Nelze stáhnout požadovaná data.");
+        showCycleStatus("Nelze stáhnout požadovaná data.");
         cycle.switchCount = 0;
         return;
     }
-    StatusBar.SetPanelText(2, "Zkouším " + server.Text());
+    showCycleStatus("Zkouším " + server.Text());
     ++cycle.switchCount;
     cycle.waitSeconds = 0;
     SpeedButton1Click(this);

@@ -245,6 +245,38 @@ TEST_F(MonitorTick, ASingleServerIsChosenAgainAndAnEmptyListKeepsTheText) {
     }
 }
 
+// A file:// entry of the downloaded list would name files on the user's disk as the data
+// server: the switch passes over it, and stays where it is when no other entry is left.
+TEST_F(MonitorTick, TheSwitchPassesOverLocalEntriesOfTheList) {
+    main.Edit6.SetText("0");
+    main.Edit7.SetText("99");
+    const struct {
+        std::vector<std::string> servers;
+        std::string current;
+        std::string next;
+    } cases[] = {
+        {{"http://a.cz/", "file://C:/cokoli/", "http://c.cz/"}, "http://a.cz/", "http://c.cz/"},
+        {{"http://a.cz/", "http://c.cz/", "FILE:///C:/cokoli/"}, "http://c.cz/", "http://a.cz/"},
+        {{"file://C:/cokoli/", "http://b.cz/"}, "http://vlastni.cz/", "http://b.cz/"},
+        {{"http://a.cz/", "file://C:/cokoli/", "file://D:/"}, "http://a.cz/", "http://a.cz/"},
+        {{"file://C:/cokoli/"}, "http://vlastni.cz/", "http://vlastni.cz/"},
+    };
+    for (const auto& c : cases) {
+        useServers(c.servers);
+        main.server.SetText(c.current);
+        deliver();
+        messages.clear();
+        waitForDelivery();
+        ticks(1);
+        EXPECT_EQ(main.server.Text(), c.next) << c.current;
+        EXPECT_EQ(requests().back(), c.next + "/online/praha.txt") << c.current;
+        EXPECT_EQ(messages, (std::vector<std::string>{"Stahuji data z " + c.current + "...",
+                                                      "Zkouším " + c.next,
+                                                      "Stahuji data z " + c.next + "..."}))
+            << c.current;
+    }
+}
+
 TEST_F(MonitorTick, TranslucencyIsRestoredTenTicksAfterTheMouseLeft) {
     main.Timer1.SetEnabled(true);
     const std::tuple<const char*, int> cases[] = {

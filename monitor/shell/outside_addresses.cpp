@@ -19,9 +19,8 @@ std::string refusalText(const std::string& address, const char* consequence) {
 }  // namespace
 
 bool TMain::startDownloader(const std::string& address, const std::string& jobWords) {
-    const common::AllowedSchemes allowed = server.Text().starts_with(kLocalServerPrefix)
-                                               ? common::AllowedSchemes::WebAndLocalFiles
-                                               : common::AllowedSchemes::Web;
+    const common::AllowedSchemes allowed =
+        localDataMode() ? common::AllowedSchemes::WebAndLocalFiles : common::AllowedSchemes::Web;
     const std::optional<std::string> argument = common::downloaderArgument(address, allowed);
     if (!argument) {
         StatusBar.SetPanelText(
@@ -46,13 +45,13 @@ void TMain::openWebPage(const std::string& address) {
 
 bool TMain::showInPane(const std::string& address) {
     const std::string dataFolder = dataPath("Data");
-    const std::optional<std::string> page =
-        pages::paneAddress(address, server.Text().starts_with(kLocalServerPrefix)
-                                        ? std::optional<std::string_view>(dataFolder)
-                                        : std::nullopt);
+    const std::optional<std::string> page = pages::paneAddress(
+        address, localDataMode() ? std::optional<std::string_view>(dataFolder) : std::nullopt);
     if (!page) {
         StatusBar.SetPanelText(
             2, refusalText(address, "není platná adresa stránky, stránka se nezobrazí."));
+        // The page shown before must not pass for the one asked for.
+        CppWebBrowser1.Navigate(kBlankPage);
         return false;
     }
     CppWebBrowser1.Navigate(*page);

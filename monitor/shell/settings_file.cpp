@@ -71,7 +71,10 @@ void TMain::loadSettings() {
         [&] { CheckBox4.SetChecked(ini.readBool("Obecne", "StartTep", true)); },
         [&] { CheckBox6.SetChecked(ini.readBool("Obecne", "NeaktPWC", false)); },
         [&] { CheckBox7.SetChecked(ini.readBool("Obecne", "StartMin", false)); },
-        [&] { server.SetText(ini.readString("Obecne", "Server", common::kDefaultDataServer)); },
+        [&] {
+            server.SetText(ini.readString("Obecne", "Server", common::kDefaultDataServer));
+            serverChosenByUser = true;
+        },
         [&] { CheckBox8.SetChecked(ini.readBool("Obecne", "CheckVer", true)); },
         [&] { Edit2.SetText(ini.readString("TinyTep", "Alpha", "200")); },
         [&] { CheckBox1.SetChecked(ini.readBool("TinyTep", "OpOver", true)); },

@@ -56,6 +56,9 @@ void TMain::Button1Click(ui::TObject*) {
 }
 
 void TMain::serverChange(ui::TObject* Sender) {
+    // A text that is one of the list's entries, picked or typed, is that entry; an emptied box
+    // is the user's choice of the data directory.
+    serverChosenByUser = server.ItemIndex() < 0;
     if (server.Text().empty()) server.SetText(localDataServer());
     if (!readingsCycle.updatePending) return;
     readingsCycle.updatePending = false;
@@ -67,6 +70,10 @@ std::string TMain::localDataServer() const {
     for (char& c : directory)
         if (c == '\\') c = '/';
     return kLocalServerPrefix + directory + "/Data/";
+}
+
+bool TMain::localDataMode() const {
+    return serverChosenByUser && server.Text().starts_with(kLocalServerPrefix);
 }
 
 }  // namespace monitor

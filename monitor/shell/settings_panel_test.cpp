@@ -1,10 +1,12 @@
 // The settings panel: opening and closing it, and the handlers that take effect at once.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "monitor/definitions/definitions_fixture.h"
 #include "monitor/readings/readings_fixture.h"
 
 namespace monitor {
@@ -90,6 +92,61 @@ TEST_F(SettingsPanel, AnEmptiedServerMeansTheDataDirectoryAndRestartsAPendingReq
     main.readingsCycle.updatePending = false;
     main.server.userSetText("http://b.cz/");
     EXPECT_EQ(monitor.shell.parameters.size(), 1u);
+}
+
+// The server list is written by the data server, so local-data mode (files of the Data folder
+// for the downloader and the pane) comes only from a server text the user gave: typed into the
+// box or kept in the settings file. A text that is one of the list's entries, picked or typed
+// alike, is that entry.
+TEST(LocalDataMode, ComesOnlyFromTheUsersOwnServerText) {
+    constexpr char kDataFolder[] = "file://C:/Zorbit2/Data/";
+    constexpr char kListed[] = "file://C:/cokoli/";
+    const struct {
+        const char* way;
+        const char* stored;  // the settings file's server
+        std::function<void(HeadlessMonitor&)> bringIn;
+        const char* job;  // the readings request's job for the text then; nullptr: refused
+    } cases[] = {
+        {"typed", "http://a.cz/",
+         [&](HeadlessMonitor& m) { m.main.server.userSetText(kDataFolder); },
+         "file://C:/Zorbit2/Data//online/praha.txt"},
+        {"box emptied", "http://a.cz/", [](HeadlessMonitor& m) { m.main.server.userSetText(""); },
+         "file://C:/Zorbit2/Data//online/praha.txt"},
+        {"settings file", kDataFolder, [](HeadlessMonitor&) {},
+         "file://C:/Zorbit2/Data//online/praha.txt"},
+        {"settings file naming a listed entry", kListed, [](HeadlessMonitor&) {},
+         "file://C:/cokoli//online/praha.txt"},
+        {"picked from the list", "http://a.cz/",
+         [](HeadlessMonitor& m) { m.main.server.userSelect(1); }, nullptr},
+        {"typed as listed", "http://a.cz/",
+         [&](HeadlessMonitor& m) { m.main.server.userSetText(kListed); }, nullptr},
+        {"typed, then picked", "http://a.cz/",
+         [&](HeadlessMonitor& m) {
+             m.main.server.userSetText(kDataFolder);
+             m.main.server.userSelect(1);
+         },
+         nullptr},
+        {"time-out switch", "http://a.cz/", [](HeadlessMonitor& m) { m.ticks(3); },
+         "http://c.cz//online/praha.txt"},
+    };
+    for (const auto& c : cases) {
+        HeadlessMonitor monitor;
+        writeCp1250(monitor.files, kTplPath,
+                    "[Main]\r\n1N=Praha\r\n1C=/online/praha.txt\r\n[Servery]\r\n"
+                    "S1=http://a.cz/\r\nS2=file://C:/cokoli/\r\nS3=http://c.cz/\r\n");
+        writeCp1250(monitor.files, kSettingsPath,
+                    std::string("[Obecne]\r\nCheckVer=0\r\nStartTep=0\r\nServer=") + c.stored +
+                        "\r\n[ZiskDat]\r\nTimeout=2\r\n");
+        monitor.main.Show();
+        c.bringIn(monitor);
+
+        monitor.shell.parameters.clear();
+        monitor.main.SpeedButton1Click(nullptr);
+
+        EXPECT_EQ(monitor.shell.parameters,
+                  c.job ? std::vector<std::string>{c.job} : std::vector<std::string>{})
+            << c.way;
+    }
 }
 
 TEST_F(SettingsPanel, TheDownloaderIsChosenInTheDialogOrByADoubleClickAndAskedForTheProxy) {

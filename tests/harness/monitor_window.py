@@ -106,6 +106,14 @@ def point_at(rig, tree: dict, node: dict, dx: int | None = None, dy: int | None 
     rig.xdotool("mousemove", str(origin[0] + x), str(origin[1] + y), *actions)
 
 
+def choose_in_list(rig, shown: str, *keys: str) -> None:
+    """Opens the form's drop-down list that shows `shown`, moves in it with the keys given
+    ("Down", "Up") and takes the item reached with Enter."""
+    form = shown_form(rig)
+    point_at(rig, form, control(form, cls="ComboBox", text=shown), None, None, "click", "1")
+    rig.xdotool("key", *keys, "Return")
+
+
 def press(rig, *keys: str) -> None:
     """Gives the form the keyboard and presses the keys, one after another."""
     focus_form(rig)

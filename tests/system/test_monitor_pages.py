@@ -1,8 +1,10 @@
 """The monitor's pages, help and About box as a user opens them: the chosen webcam page is
 loaded with its time stamp and refreshed until a menu page replaces it, "Aktualizovat" brings
-it back; F1 hands the local help file to the browser, and Ctrl+A shows the version and the
-dates of the installed definition files in a box that Enter closes; the engine the user chose
-for the pane stays, and a registry that refuses one brings no box."""
+it back; a page the pane refuses stops the refresh of the one before, and its refusal stays in
+the status bar until another page is chosen; F1 hands the local help file to the browser, and
+Ctrl+A shows the version and the dates of the installed definition files in a box that Enter
+closes; the engine the user chose for the pane stays, and a registry that refuses one brings no
+box."""
 
 from __future__ import annotations
 
@@ -15,7 +17,8 @@ from pathlib import Path
 from harness.build import ARTIFACTS
 from harness.installation import (BROWSER_EMULATION_KEY, MONITOR_FILE, browser_engine_refused,
                                   registry_value, set_browser_engine)
-from harness.monitor_window import control, point_at, press, shown_form, texts, visible_windows
+from harness.monitor_window import (choose_in_list, control, point_at, press, readings_shown,
+                                    shown_form, status_panels, texts, visible_windows)
 from harness.probe_client import window_tree
 from harness.shell_capture import capture_browser
 
@@ -103,6 +106,46 @@ def test_the_chosen_page_is_refreshed_until_a_menu_page_and_comes_back(rig, moni
 
     point_at(rig, form, control(form, text="Aktualizovat", cls="Button"), None, None, "click", "1")
     assert rig.wait_until(lambda: len(webcam_loads()) > loads, timeout=15)
+
+
+def test_a_refused_page_stops_the_refresh_and_its_refusal_stays_until_another_choice(
+        rig, monitor, data_server, install_dir, tmp_path):
+    handed_on = capture_browser(rig, tmp_path)
+    base = data_server.url("")
+    (install_dir / "Data" / "pwc.ini").write_bytes(
+        (f"[Main]\r\n1N=Petřín\r\n1C={base}webcam/petrin.html\r\n1T=1\r\n"
+         "2N=Skript\r\n2C=javascript:alert(1)\r\n").encode("cp1250"))
+    # The webcam loaded anew every second, the other page every 30 minutes; readings only
+    # when asked for.
+    monitor(f"[Main]\nWCmInt=1\nPocWebCam=0\nTepInt=0\n[Obecne]\nServer={base}\nCheckVer=0\n")
+
+    def loads() -> int:
+        return data_server.requests().count("/webcam/petrin.html")
+
+    assert readings_shown(rig) is not None, "no readings shown"
+    assert rig.wait_until(lambda: loads() >= 2, timeout=30), data_server.requests()
+
+    choose_in_list(rig, "Petřín", "Down")
+    refusal = "Adresa „javascript:alert(1)“ není platná adresa stránky, stránka se nezobrazí."
+    assert rig.wait_until(lambda: status_panels(shown_form(rig))[2] == refusal, timeout=15), \
+        status_panels(shown_form(rig))
+    time.sleep(2)  # a reload asked for before the choice may still be on its way
+    loaded = loads()
+
+    # New readings, asked for with F5: the second panel takes their time, the third keeps
+    # the refusal.
+    delivered_before = status_panels(shown_form(rig))[1]
+    press(rig, "F5")
+    assert rig.wait_until(lambda: status_panels(shown_form(rig))[1] != delivered_before,
+                          timeout=30), "no readings delivered"
+    assert status_panels(shown_form(rig))[2] == refusal
+    time.sleep(3)  # three refresh intervals
+    assert loads() == loaded, "the page before the refused one was refreshed"
+
+    choose_in_list(rig, "Skript", "Up")
+    assert rig.wait_until(lambda: loads() >= loaded + 2, timeout=30), data_server.requests()
+    assert status_panels(shown_form(rig))[2].startswith("Naměřeno v ")
+    assert not handed_on.exists(), handed_on.read_text()
 
 
 def test_the_pane_keeps_the_browser_engine_the_user_chose(rig, monitor):

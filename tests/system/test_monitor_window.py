@@ -13,9 +13,9 @@ import pytest
 from harness.boxes import answer_box, screen_pixels
 from harness.build import ARTIFACTS
 from harness.command_panel import open_panel
-from harness.monitor_window import (answer, client_origin, control, controls, focus_form,
-                                    point_at, press, readings_shown, shown_form, status_panels,
-                                    texts, tooltips)
+from harness.monitor_window import (answer, choose_in_list, client_origin, control, controls,
+                                    focus_form, point_at, press, readings_shown, shown_form,
+                                    status_panels, texts, tooltips)
 from harness.probe_client import message_box
 from harness.shell_capture import capture_browser
 from harness.wine_rig import windows_path
@@ -84,8 +84,7 @@ def test_settings_saved_from_the_menu_come_back_after_a_restart(rig, monitor, da
     assert form is not None, "no readings shown"
     # The user picks the third thermometer and sets the readings interval to 45 minutes; the
     # menu keys go to the window from the interval's box.
-    point_at(rig, form, control(form, cls="ComboBox", text=STATION), None, None, "click", "1")
-    rig.xdotool("key", "Down", "Down", "Return")
+    choose_in_list(rig, STATION, "Down", "Down")
     assert rig.wait_until(lambda: "//online/snezka.php" in data_server.requests(), timeout=30)
     point_at(rig, form, readings_interval_box(form), None, None, "click", "1")
     rig.xdotool("key", "End", "BackSpace", "BackSpace", "BackSpace")
