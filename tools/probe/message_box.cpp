@@ -8,6 +8,8 @@ namespace {
 constexpr wchar_t kDialogClass[] = L"#32770";
 constexpr DWORD kCloseTimeoutMs = 5000;
 constexpr DWORD kPollMs = 50;
+// A box shows before all its controls do: its text and buttons may come some moments later.
+constexpr DWORD kSettleMs = 2000;
 
 std::wstring withoutAccessKeys(std::wstring_view text) {
     std::wstring plain;
@@ -54,7 +56,13 @@ std::optional<MessageBoxInfo> waitForMessageBox(std::wstring_view wanted, double
                caption(window) == wanted;
     });
     if (dialog == nullptr) return std::nullopt;
-    return readMessageBox(dialog);
+    MessageBoxInfo box = readMessageBox(dialog);
+    const ULONGLONG deadline = GetTickCount64() + kSettleMs;
+    while ((box.text.empty() || box.buttons.empty()) && GetTickCount64() < deadline) {
+        Sleep(kPollMs);
+        box = readMessageBox(dialog);
+    }
+    return box;
 }
 
 const MessageBoxButton* findButton(const MessageBoxInfo& box, std::wstring_view text) {
